@@ -1,0 +1,42 @@
+# A thin front for CMake. Every target installs the Debian packages that it is missing.
+
+BUILD_PACKAGES := g++ cmake ninja-build libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
+TEST_PACKAGES  := xvfb xauth xdotool hp2xx gdal-bin
+CHECK_PACKAGES := clang-format clang-tidy
+
+JOBS    := $(shell nproc)
+SOURCES  = $(shell find $(wildcard src tests bench fuzz) -name '*.cpp' -o -name '*.h')
+
+.PHONY: all test check lint format bench clean
+
+all:
+	@scripts/install-packages $(BUILD_PACKAGES)
+	cmake --preset release
+	cmake --build --preset release
+
+test: all
+	@scripts/install-packages $(TEST_PACKAGES)
+	ctest --preset release -j $(JOBS)
+
+check: lint
+	@scripts/install-packages $(TEST_PACKAGES)
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize -j $(JOBS)
+
+lint:
+	@scripts/install-packages $(BUILD_PACKAGES) $(CHECK_PACKAGES)
+	@clang-format --dry-run --Werror $(SOURCES)
+	scripts/check-layers
+	cmake --preset release
+	find src -name '*.cpp' | xargs -P $(JOBS) -n 4 scripts/tidy build/release
+
+format:
+	@scripts/install-packages $(CHECK_PACKAGES)
+	@clang-format -i $(SOURCES)
+
+bench: all
+	build/release/bench/moxten_bench
+
+clean:
+	rm -rf build

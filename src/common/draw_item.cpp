@@ -1,0 +1,42 @@
+#include "common/draw_item.h"
+
+#include <iterator>
+
+namespace moxten {
+
+DrawItem* ItemList::first() const {
+    return items_.empty() ? nullptr : &*items_.front().place_;
+}
+
+DrawItem* ItemList::last() const {
+    return items_.empty() ? nullptr : &*items_.back().place_;
+}
+
+DrawItem* ItemList::next(const DrawItem& item) const {
+    const auto following = std::next(item.place_);
+    return following == items_.end() ? nullptr : &*following;
+}
+
+DrawItem* ItemList::previous(const DrawItem& item) const {
+    return item.place_ == items_.begin() ? nullptr : &*std::prev(item.place_);
+}
+
+std::vector<DrawItem*> ItemList::of_kind(ItemKind mask) const {
+    std::vector<DrawItem*> found;
+    for (const DrawItem& item : items_) {
+        if (includes(mask, item.kind())) found.push_back(&*item.place_);
+    }
+    return found;
+}
+
+DrawItem& ItemList::new_draw_item(Element element) {
+    DrawItem& item = items_.emplace_back(std::move(element), ++last_serial_);
+    item.place_ = std::prev(items_.end());
+    return item;
+}
+
+void ItemList::remove(DrawItem& item) {
+    items_.erase(item.place_);
+}
+
+}  // namespace moxten

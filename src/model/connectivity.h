@@ -1,0 +1,69 @@
+// The network of streams, connection points and units.
+//
+// A stream is in the out_list of its start point and in the in_list of its end point. A unit that a point
+// feeds is in that point's out_list and has it among its inlets; a unit that feeds a point is in its in_list
+// and has it among its outlets.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "common/elements.h"
+#include "common/layers.h"
+
+namespace moxten {
+
+enum class LineEnd { START, END };
+enum class LinkSide { IN_LIST, OUT_LIST };
+
+inline constexpr int max_point_id = 32767;
+
+double match_tolerance(double tolerance);
+
+// The point that matches a position, or a new one there with the next ID and nothing linked to it.
+ConnectionPoint& connect_line_end(Elements& elements, Point position, double tolerance);
+
+// Gives one end of a stream the point that matches a position. A new point is linked to the units that hold
+// it, and gets the first free ID from `file_id` on, or without one from the next ID on.
+ConnectionPoint& connect_line_end(Elements& elements, DrawItem& stream, LineEnd end, Point position,
+                                  double tolerance, std::optional<int> file_id = std::nullopt);
+
+// Joins a stream that still has loose points to the network where those now lie. They keep their IDs if they
+// can.
+void connect_placed_stream(Elements& elements, DrawItem& stream, double tolerance);
+
+// Links a point at one end of a stream to every older unit that holds it.
+void connect_point_to_units(Elements& elements, ConnectionPoint& point, LineEnd end, const DrawItem& stream,
+                            double tolerance);
+
+// Makes every point inside a unit its inlet or its outlet.
+void connect_polygon_streams(Elements& elements, DrawItem& unit, double tolerance);
+
+// Whether a unit holds a point: inside its outline or on it.
+bool point_in_polygon(Point point, const UnitPolygon& polygon, double tolerance);
+
+// Where several items meet, a unit among them is linked on both sides of the point.
+void add_connection(ConnectionPoint& point, LinkSide side, DrawItem& item);
+
+enum class KeepPoint { NO, YES };
+
+// Takes an item out of the point's lists, and the units that no stream reaches through it any more. A point
+// without streams is freed unless it is to be kept.
+void disconnect_from_point(Elements& elements, ConnectionPoint& point, DrawItem& item, KeepPoint keep);
+
+// Takes a unit off all of its points.
+void disconnect_polygon(DrawItem& unit);
+
+// The first ID from `candidate` on that no other point carries.
+int next_free_point_id(const Elements& elements, const ConnectionPoint& point, int candidate);
+
+// After points have moved: puts those that are out of order back into their places in the point list.
+void restore_point_order(Elements& elements, double tolerance);
+
+enum class Dormant { DISCONNECT, RECONNECT };
+
+// Takes the streams and units of the dormant layers out of the network, or puts them back.
+void set_dormant_connections(Elements& elements, const LayerDormant& dormant, Dormant action,
+                             double tolerance);
+
+}  // namespace moxten

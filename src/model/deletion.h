@@ -1,0 +1,17 @@
+// Taking elements out of the drawing, off the screen and out of the network.
+#pragma once
+
+#include "common/drawing_globals.h"
+#include "model/listener.h"
+
+namespace moxten {
+
+// Deletes an item with its texts; for either marker of a part, the whole part. A control element with an
+// audit trail may stay instead, marked as deleted. The result is the item that follows what was deleted, or
+// null.
+DrawItem* delete_draw_item(DrawingGlobals& drawing, ModelListener& listener, DrawItem& item);
+
+// Deletes only the two markers of a part. What lay between them stays as ordinary elements.
+void delete_part_markers(DrawingGlobals& drawing, ModelListener& listener, DrawItem& marker);
+
+}  // namespace moxten

@@ -1,0 +1,70 @@
+// Searching the point list without walking all of it, for jobs that add points by the thousand.
+#pragma once
+
+#include <vector>
+
+#include "common/elements.h"
+
+namespace moxten {
+
+// What the search of the point list makes of each point that it comes to.
+class PointSearch {
+public:
+    PointSearch(Point position, double tolerance);
+
+    // The search goes on to the next point.
+    bool passes(StoredPoint point) const {
+        return point.x < low_.x || (point.x <= high_.x && point.y < low_.y);
+    }
+
+    // Whether it passes every point whose x and y do not exceed those of `corner`.
+    bool passes_all_up_to(StoredPoint corner) const { return passes(corner); }
+
+    // The first point that it does not pass is either the match or the one before which a new point belongs.
+    bool matches(StoredPoint point) const {
+        return !passes(point) && point.x <= high_.x && point.y <= high_.y;
+    }
+
+private:
+    StoredPoint low_;
+    StoredPoint high_;
+};
+
+// Gives the same answers as walking the list. While it lives, points are added only through it and do not
+// move.
+class PointIndex {
+public:
+    explicit PointIndex(PointList& points);
+
+    struct Found {
+        ConnectionPoint& point;
+        bool is_new;
+    };
+
+    // The point that matches a position, or a new one in its place in the list.
+    Found find_or_add_point(Point position, double tolerance);
+
+    // The points inside a box, in list order.
+    std::vector<ConnectionPoint*> points_in(const Box& box) const;
+
+private:
+    struct Entry {
+        StoredPoint position;
+        PointList::iterator point;
+    };
+
+    // A run of consecutive points, which a search can often pass as a whole.
+    struct Run {
+        Box bounds;
+        std::vector<Entry> entries;
+
+        void measure();
+    };
+
+    ConnectionPoint& insert(std::size_t run, std::size_t place, Point position);
+
+    PointList& points_;
+    std::vector<Run> runs_;
+};
+
+}  // namespace moxten

@@ -1,0 +1,250 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+namespace moxten {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char end_of_text = '\x1A';
+
+std::optional<struct stat> status_of(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return status;
+}
+
+bool is_regular_file(const std::string& path) {
+    const auto status = status_of(path);
+    return status && S_ISREG(status->st_mode);
+}
+
+// Sorted, so that a choice between spellings does not depend on the file system.
+std::vector<std::string> entries_of(const fs::path& directory) {
+    std::vector<std::string> names;
+    if (DIR* listing = opendir(directory.empty() ? "." : directory.c_str())) {
+        while (const dirent* entry = readdir(listing)) names.emplace_back(entry->d_name);
+        closedir(listing);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string spelling_in(const fs::path& directory, const std::string& name) {
+    if (status_of(directory / name)) return name;
+    for (const std::string& entry : entries_of(directory)) {
+        if (strcasecmp(entry.c_str(), name.c_str()) == 0) return entry;
+    }
+    return name;
+}
+
+fs::path with_slashes(std::string_view name) {
+    std::string path(name);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+// Replacing a link must change the file behind it and leave the link.
+fs::path behind_links(const std::string& path) {
+    std::error_code error;
+    fs::path target = fs::canonical(path, error);
+    return error ? fs::path(path) : target;
+}
+
+fs::path directory_of(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+// A rename would go over a read-only file or a device as readily as over any other, so ask first.
+bool may_replace(const fs::path& path) {
+    if (!path.has_filename() || access(directory_of(path).c_str(), W_OK | X_OK) != 0) return false;
+    if (status_of(path)) return is_regular_file(path) && access(path.c_str(), W_OK) == 0;
+    return errno == ENOENT;
+}
+
+bool write_all(int descriptor, std::size_t offset, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = pwrite(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes.remove_prefix(count);
+        offset += count;
+    }
+    return true;
+}
+
+std::optional<std::string> read_all(int descriptor, std::size_t offset, std::size_t size) {
+    std::string bytes(size, '\0');
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t count =
+            pread(descriptor, bytes.data() + done, size - done, static_cast<off_t>(offset + done));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return std::nullopt;
+        done += count;
+    }
+    return bytes;
+}
+
+struct NewFile {
+    int descriptor = -1;
+    std::string path;
+};
+
+// Not mkstemp, whose files ignore the user's umask.
+NewFile create_beside(const fs::path& path) {
+    for (int attempt = 0;; ++attempt) {
+        const std::string name = ".moxten-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        NewFile file{.path = directory_of(path) / name};
+        file.descriptor = open(file.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file.descriptor >= 0 || errno != EEXIST) return file;
+    }
+}
+
+void sync_directory(const fs::path& directory) {
+    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+WriteResult replace(const fs::path& path, std::string_view content, Durability durability) {
+    if (!may_replace(path)) return WriteResult::CANNOT_OPEN;
+    const NewFile file = create_beside(path);
+    if (file.descriptor < 0) return WriteResult::CANNOT_OPEN;
+    if (const auto old = status_of(path)) fchmod(file.descriptor, old->st_mode & ACCESSPERMS);
+
+    const bool synced = durability == Durability::SYNCED;
+    const bool written = write_all(file.descriptor, 0, content) && (!synced || fsync(file.descriptor) == 0);
+    const bool closed = close(file.descriptor) == 0;
+    if (!written || !closed || std::rename(file.path.c_str(), path.c_str()) != 0) {
+        unlink(file.path.c_str());
+        return WriteResult::CANNOT_WRITE;
+    }
+    if (synced) sync_directory(directory_of(path));
+    return WriteResult::WRITTEN;
+}
+
+}  // namespace
+
+Files::Files(std::string directory) : directory_(std::move(directory)) {}
+
+std::optional<std::string> Files::current_directory() const {
+    std::error_code error;
+    const fs::path path = directory_.empty() ? fs::current_path(error) : fs::absolute(directory_, error);
+    if (error) return std::nullopt;
+    return path.string();
+}
+
+std::string Files::host_path(std::string_view name) const {
+    fs::path path = directory_;
+    for (const fs::path& component : with_slashes(name)) path /= spelling_in(path, component);
+    return path;
+}
+
+bool Files::exists(std::string_view name) const {
+    return is_regular_file(host_path(name));
+}
+
+bool Files::same_file(std::string_view name, std::string_view other) const {
+    std::error_code ignored;
+    return fs::equivalent(host_path(name), host_path(other), ignored);
+}
+
+std::optional<std::string> Files::read_bytes(std::string_view name) const {
+    const std::string path = host_path(name);
+    const auto status = status_of(path);
+    if (!status || !S_ISREG(status->st_mode)) return std::nullopt;
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    auto bytes = read_all(descriptor, 0, status->st_size);
+    close(descriptor);
+    return bytes;
+}
+
+std::optional<std::string> Files::read_text(std::string_view name) const {
+    auto bytes = read_bytes(name);
+    if (!bytes) return std::nullopt;
+    return as_text(std::move(*bytes));
+}
+
+WriteResult Files::write(std::string_view name, std::string_view content, Durability durability) const {
+    return replace(behind_links(host_path(name)), content, durability);
+}
+
+WriteResult Files::write_as_spelled(std::string_view name, std::string_view content) const {
+    const fs::path given = with_slashes(name);
+    const fs::path path = fs::path(host_path(given.parent_path().native())) / given.filename();
+    return replace(behind_links(path), content, Durability::FLUSHED);
+}
+
+bool Files::can_write(std::string_view name) const {
+    return may_replace(behind_links(host_path(name)));
+}
+
+std::vector<std::string> Files::list(std::string_view directory, std::string_view extension) const {
+    const fs::path path = host_path(directory);
+    const std::string ending(extension);
+    std::vector<std::string> names;
+    for (std::string& name : entries_of(path)) {
+        if (name.size() < ending.size()) continue;
+        if (strcasecmp(name.c_str() + name.size() - ending.size(), ending.c_str()) != 0) continue;
+        if (!is_regular_file(path / name)) continue;
+        for (char& c : name) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+std::string as_text(std::string bytes) {
+    bytes.resize(std::min(bytes.find(end_of_text), bytes.size()));
+    std::size_t kept = std::min(bytes.find('\r'), bytes.size());
+    for (std::size_t i = kept; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' || bytes[i + 1] != '\n') bytes[kept++] = bytes[i];
+    }
+    bytes.resize(kept);
+    return bytes;
+}
+
+std::optional<ScratchFile> ScratchFile::create() {
+    std::error_code error;
+    std::string path = fs::temp_directory_path(error) / "moxten-XXXXXX";
+    const int descriptor = error ? -1 : mkostemp(path.data(), O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    unlink(path.c_str());
+    return ScratchFile(descriptor);
+}
+
+ScratchFile::ScratchFile(ScratchFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+ScratchFile& ScratchFile::operator=(ScratchFile&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+}
+
+ScratchFile::~ScratchFile() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+bool ScratchFile::write(std::size_t offset, std::string_view bytes) {
+    return write_all(descriptor_, offset, bytes);
+}
+
+std::optional<std::string> ScratchFile::read(std::size_t offset, std::size_t count) const {
+    return read_all(descriptor_, offset, count);
+}
+
+}  // namespace moxten

@@ -1,0 +1,78 @@
+// Files as the editor and the tools name them: without regard to case, with '\' or '/' between folders.
+// A file is read whole and replaced whole, so a failure never leaves half of one behind.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace moxten {
+
+enum class WriteResult { WRITTEN, CANNOT_OPEN, CANNOT_WRITE };
+
+// SYNCED also survives a power failure. Drawings, backups and part files are worth the wait.
+enum class Durability { FLUSHED, SYNCED };
+
+class Files {
+public:
+    // Relative names are looked up in `directory`; empty means the directory of the process.
+    explicit Files(std::string directory = {});
+
+    // The absolute path of that directory, or nothing when it cannot be found out.
+    std::optional<std::string> current_directory() const;
+
+    // The host's path for a name. Each component that exists takes its own spelling (the exact one first);
+    // the rest stay as given.
+    std::string host_path(std::string_view name) const;
+
+    bool exists(std::string_view name) const;
+    bool same_file(std::string_view name, std::string_view other) const;
+
+    // Nothing when the name is not a readable file.
+    std::optional<std::string> read_bytes(std::string_view name) const;
+
+    // As read_bytes, passed through as_text.
+    std::optional<std::string> read_text(std::string_view name) const;
+
+    // Writes the content beside the file and renames it over it.
+    [[nodiscard]] WriteResult write(std::string_view name, std::string_view content,
+                                    Durability durability = Durability::FLUSHED) const;
+
+    // As write, but the last component keeps the given spelling even when a file differs from it only in
+    // case.
+    [[nodiscard]] WriteResult write_as_spelled(std::string_view name, std::string_view content) const;
+
+    // Whether write would get as far as writing, for dialogues that refuse a name before they ask on.
+    bool can_write(std::string_view name) const;
+
+    // The upper-case names of a directory's files that end in `extension`, sorted, each once.
+    std::vector<std::string> list(std::string_view directory, std::string_view extension) const;
+
+private:
+    std::string directory_;
+};
+
+// The bytes up to the first Ctrl-Z, with each CR LF turned into LF.
+std::string as_text(std::string bytes);
+
+// A temporary file without a name, gone when it is closed.
+class ScratchFile {
+public:
+    static std::optional<ScratchFile> create();
+
+    ScratchFile(ScratchFile&& other) noexcept;
+    ScratchFile& operator=(ScratchFile&& other) noexcept;
+    ~ScratchFile();
+
+    [[nodiscard]] bool write(std::size_t offset, std::string_view bytes);
+    std::optional<std::string> read(std::size_t offset, std::size_t count) const;
+
+private:
+    explicit ScratchFile(int descriptor) : descriptor_(descriptor) {}
+
+    int descriptor_;
+};
+
+}  // namespace moxten

@@ -1,0 +1,71 @@
+#include "platform/files.h"
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "support/temp_folder.h"
+
+namespace moxten {
+namespace {
+
+using testing::ElementsAre;
+namespace fs = std::filesystem;
+
+TEST(Files, NamesAreFoundWithoutRegardToCaseAndTheExactSpellingWins) {
+    const TempFolder folder;
+    folder.write("Lib/pump.par", "lower");
+    folder.write("Lib/PUMP.PAR", "upper");
+    folder.write("Lib/valve.par", "valve");
+    folder.write("Lib/folder.par/x", "");
+    const Files files = folder.files();
+
+    EXPECT_EQ(files.read_text("LIB\\VALVE.PAR"), "valve");
+    EXPECT_EQ(files.read_text("lib/pump.par"), "lower");
+    EXPECT_EQ(files.read_text("lib/PUMP.PAR"), "upper");
+    EXPECT_EQ(Files().read_text(folder.path("LIB/Valve.Par")), "valve");
+    EXPECT_EQ(files.read_text("lib/folder.par"), std::nullopt);
+    EXPECT_THAT(files.list("LIB\\", ".PAR"), ElementsAre("PUMP.PAR", "VALVE.PAR"));
+    EXPECT_TRUE(files.same_file("LIB/VALVE.PAR", "./Lib/valve.par"));
+    EXPECT_FALSE(files.same_file("Lib/pump.par", "Lib/PUMP.PAR"));
+}
+
+TEST(Files, TextEndsAtControlZAndLosesOnlyTheReturnsOfLineEnds) {
+    EXPECT_EQ(as_text("a\r\nb\rc\n\r\n\x1A rest"), "a\nb\rc\n\n");
+    EXPECT_EQ(as_text("a\r"), "a\r");
+}
+
+TEST(Files, AReplacedFileKeepsItsSpellingItsRightsAndItsLinks) {
+    const TempFolder folder;
+    folder.write("plant.dra", "old");
+    const auto rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(folder.path("plant.dra"), rights);
+    fs::create_symlink("plant.dra", folder.path("link.dra"));
+
+    EXPECT_EQ(folder.files().write("LINK.DRA", "new", Durability::SYNCED), WriteResult::WRITTEN);
+    EXPECT_EQ(folder.files().write_as_spelled("plant.DRA", "other"), WriteResult::WRITTEN);
+
+    EXPECT_THAT(folder.names(), ElementsAre("link.dra", "plant.DRA", "plant.dra"));
+    EXPECT_EQ(folder.read("plant.dra"), "new");
+    EXPECT_EQ(fs::status(folder.path("plant.dra")).permissions(), rights);
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFileWholeAndNothingBesideIt) {
+    const TempFolder folder;
+    folder.write("PLANT.DRA", "old");
+    folder.write("FOLDER.DRA/x", "");
+
+    EXPECT_EQ(folder.files().write("FOLDER.DRA", "new"), WriteResult::CANNOT_OPEN);
+    EXPECT_EQ(folder.files().write("MISSING/A.DRA", "new"), WriteResult::CANNOT_OPEN);
+    const WriteResult on_full_disk = [&] {
+        const FullDisk full(4);
+        return folder.files().write("PLANT.DRA", "much too long");
+    }();
+
+    EXPECT_EQ(on_full_disk, WriteResult::CANNOT_WRITE);
+    EXPECT_EQ(folder.read("PLANT.DRA"), "old");
+    EXPECT_THAT(folder.names(), ElementsAre("FOLDER.DRA", "PLANT.DRA"));
+}
+
+}  // namespace
+}  // namespace moxten
