@@ -1,0 +1,38 @@
+// The points of an item, and the one rule by which a move or a stretch displaces them. Drawing a displaced
+// item and displacing it for good both follow that rule, so what is shown is what is stored.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "common/draw_item.h"
+
+namespace moxten {
+
+// Up to 0.001 beyond a side still counts as inside.
+bool inside_window(const Box& window, Point point);
+
+struct Displacement {
+    Point offset;
+    std::optional<Box> window = {};  // when there is one, only the points inside it move
+
+    Point operator()(Point point) const { return point + offset_at(point); }
+
+    // Both ends of a gap go with the first.
+    Segment operator()(const Gap& gap) const {
+        const Point shift = offset_at(gap.stop);
+        return {gap.stop + shift, gap.resume + shift};
+    }
+
+    Point offset_at(Point point) const { return !window || inside_window(*window, point) ? offset : Point{}; }
+};
+
+// Whether the window holds a point of the element or the position of one of its texts.
+bool reaches_into(const DrawItem& item, const Box& window);
+
+// The points at the ends of the streams among the items, each of them once.
+std::vector<ConnectionPoint*> stream_ends(std::span<DrawItem* const> items);
+
+void displace_items(std::span<DrawItem* const> items, const Displacement& displacement);
+
+}  // namespace moxten

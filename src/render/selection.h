@@ -1,0 +1,87 @@
+// The items that a window selects, and what the window operations do to them.
+// Nothing here draws: erase the selected items first and draw them afterwards.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "common/drawing_globals.h"
+#include "render/element_points.h"
+
+namespace moxten {
+
+// The window operations.
+enum class WalkMode {
+    WALK_STRETCH_MOVE,
+    WALK_TEXT,
+    WALK_PROCESS_LINES,
+    WALK_NONPROCESS_LINES,
+    WALK_CONTROLS,
+    WALK_POLYGONS,
+    WALK_DELETE_TEXT,
+    WALK_MAKE_PART,
+    WALK_LINE_PATTERN,
+};
+using enum WalkMode;
+
+// By the key letter that chooses it.
+enum class ChangeKey : char {
+    COLOUR = 'C',
+    LAYER = 'L',
+    STYLE = 'S',
+    THICKNESS = 'T',
+    TAG_TYPE = 'T',
+    ARROWHEAD = 'A',
+    TEXT_HEIGHT = 'H',
+    TEXT_WIDTH = 'W',
+    MAKE_TIDY = 'M',
+    POINT_IDS = 'P',
+};
+
+struct GroupChange {
+    WalkMode walk_mode = WALK_TEXT;  // which pieces change
+    ChangeKey key = ChangeKey::COLOUR;
+    int change_int = 0;        // a colour, layer, style or tag type, or the lowest point ID
+    double change_real = 0.0;  // a size, the tidy grid, or the highest point ID
+};
+
+// A grid finer than 0.1 leaves the point where it is.
+StoredPoint snap_to_tidy_grid(StoredPoint point, double grid);
+
+// Every item that has a point or a text in the window, on whatever layer. While the selection lives they
+// carry the mark, and so does the partner of a selected part marker; nobody else may delete them.
+class Selection {
+public:
+    Selection(DrawingGlobals& drawing, const Box& window);
+    Selection(const Selection&) = delete;
+    Selection& operator=(const Selection&) = delete;
+    ~Selection();
+
+    std::span<DrawItem* const> items() const { return items_; }
+
+    // For showing a stretch before it is made.
+    Displacement stretched_by(Point offset) const { return {offset, window_}; }
+
+    // Moves the points and texts inside the window, each of them once.
+    void stretch(Point offset);
+
+    // A key that the chosen pieces do not have changes nothing.
+    void change(const GroupChange& change);
+
+    // Those of units and parts stay.
+    void delete_texts();
+
+    // Replaces the plain lines inside the window that have the pattern's attributes and no arrowhead by
+    // copies in the pattern, which also gets their texts. It must be without segments, and stays so when
+    // there is no such line.
+    void collect_line_pattern(DrawItem& pattern);
+
+private:
+    void set_marks(bool mark);
+
+    DrawingGlobals& drawing_;
+    Box window_;
+    std::vector<DrawItem*> items_;
+};
+
+}  // namespace moxten
