@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "common/elements.h"
-#include "common/layers.h"
 
 namespace moxten {
 
@@ -32,12 +31,17 @@ ConnectionPoint& connect_line_end(Elements& elements, DrawItem& stream, LineEnd 
 // can.
 void connect_placed_stream(Elements& elements, DrawItem& stream, double tolerance);
 
+// The two halves of connecting a new point: the stream itself, then a unit if that holds the point.
+void attach_line_end(DrawItem& stream, LineEnd end, ConnectionPoint& point);
+void connect_point_to_unit(ConnectionPoint& point, LineEnd end, DrawItem& unit, double tolerance);
+
 // Links a point at one end of a stream to every older unit that holds it.
 void connect_point_to_units(Elements& elements, ConnectionPoint& point, LineEnd end, const DrawItem& stream,
                             double tolerance);
 
 // Makes every point inside a unit its inlet or its outlet.
 void connect_polygon_streams(Elements& elements, DrawItem& unit, double tolerance);
+void connect_polygon_stream(DrawItem& unit, ConnectionPoint& point, double tolerance);
 
 // Whether a unit holds a point: inside its outline or on it.
 bool point_in_polygon(Point point, const UnitPolygon& polygon, double tolerance);
@@ -57,13 +61,7 @@ void disconnect_polygon(DrawItem& unit);
 // The first ID from `candidate` on that no other point carries.
 int next_free_point_id(const Elements& elements, const ConnectionPoint& point, int candidate);
 
-// After points have moved: puts those that are out of order back into their places in the point list.
-void restore_point_order(Elements& elements, double tolerance);
-
-enum class Dormant { DISCONNECT, RECONNECT };
-
-// Takes the streams and units of the dormant layers out of the network, or puts them back.
-void set_dormant_connections(Elements& elements, const LayerDormant& dormant, Dormant action,
-                             double tolerance);
+// Puts points that have moved back into their places in the point list. The others keep their order.
+void restore_point_order(Elements& elements, const std::vector<ConnectionPoint*>& moved, double tolerance);
 
 }  // namespace moxten

@@ -33,6 +33,9 @@ DrawItem& create_line_element(DrawingGlobals& drawing, ModelListener& listener, 
 
 DrawItem& create_plain_line(Elements& elements, const LineData& data);
 
+// The caller gives it both of its points at once.
+DrawItem& create_unconnected_stream(Elements& elements, const LineData& data);
+
 // A stream of a part that is being read. Its ends are loose points until connect_placed_stream.
 DrawItem& create_loose_stream(Elements& elements, const LineData& data, PointIds ids);
 

@@ -29,9 +29,10 @@ private:
         Box bounds;
     };
 
-    ConnectionPoint& connect(DrawItem& stream, LineEnd end, Point position, int file_id);
+    void connect(DrawItem& stream, LineEnd end, Point position, int file_id);
     int take_free_id(int candidate);
-    void remember(DrawItem& unit);
+    Box reach_of(const DrawItem& unit) const;
+    void remember(const Unit& unit);
     std::vector<DrawItem*> units_near(Point position) const;
 
     Elements& elements_;

@@ -12,13 +12,10 @@ class PointSearch {
 public:
     PointSearch(Point position, double tolerance);
 
-    // The search goes on to the next point.
+    // The search goes on to the next point. It then also passes any point that is no larger in x and in y.
     bool passes(StoredPoint point) const {
         return point.x < low_.x || (point.x <= high_.x && point.y < low_.y);
     }
-
-    // Whether it passes every point whose x and y do not exceed those of `corner`.
-    bool passes_all_up_to(StoredPoint corner) const { return passes(corner); }
 
     // The first point that it does not pass is either the match or the one before which a new point belongs.
     bool matches(StoredPoint point) const {
@@ -44,6 +41,9 @@ public:
     // The point that matches a position, or a new one in its place in the list.
     Found find_or_add_point(Point position, double tolerance);
 
+    // Moves a point from another list to its place in this one, even beside a point that it matches.
+    void take(PointList& other, PointList::iterator point, double tolerance);
+
     // The points inside a box, in list order.
     std::vector<ConnectionPoint*> points_in(const Box& box) const;
 
@@ -61,10 +61,17 @@ private:
         void measure();
     };
 
-    ConnectionPoint& insert(std::size_t run, std::size_t place, Point position);
+    struct Place {
+        std::size_t run = 0;
+        std::size_t entry = 0;
+    };
+
+    Place first_not_passed(const PointSearch& search) const;
+    PointList::iterator point_at(Place place) const;
+    void insert(Place place, PointList::iterator point);
 
     PointList& points_;
-    std::vector<Run> runs_;
+    std::vector<Run> runs_;  // never none; only a single run can be empty
 };
 
 }  // namespace moxten
