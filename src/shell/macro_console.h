@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "platform/input.h"
-#include "platform/screen.h"
+#include "platform/pixel.h"
+#include "shell/click_kind.h"
 
 namespace moxten {
 
@@ -35,7 +36,7 @@ public:
     // Lets the time pass with the screen up to date.
     virtual void wait(int milliseconds) = 0;
 
-    virtual Pixel display_size() = 0;
+    virtual PixelSize display_size() = 0;
     virtual CommandBarLayout command_bar() = 0;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,7 +19,7 @@ struct MacroKey {
 
 // At the pointer.
 struct MacroClick {
-    Button button = Button::LEFT;
+    MouseButton button = MouseButton::LEFT;
     ClickKind kind = ClickKind::CLICK;
 };
 
@@ -29,6 +30,9 @@ enum class KeysAccepted { NO, YES };
 
 // "ALT-K.MAC" lies in the current directory, every other macro in the library.
 std::string macro_file_name(char letter, std::string_view macros_library);
+
+// Where "[MENUBAR]" puts the pointer: on the first command word that begins with `initial`.
+std::optional<Pixel> command_word_position(MacroConsole& console, char initial);
 
 class MacroPlayer {
 public:

@@ -26,7 +26,7 @@ public:
     // Each event is recorded once, after any translation and before it moves the pointer: an arrow as 28 to
     // 31, an Alt key as its character with bit 7 set, F1 to F3 as buttons, and Ctrl-K not at all.
     void record_key(int code);
-    void record_button(Button button, ClickKind kind);
+    void record_button(MouseButton button, ClickKind kind);
 
     // A pick of the word under the pointer. `key` is the letter that the pick gives.
     void record_command_pick(char key);
@@ -42,6 +42,8 @@ private:
     bool may_overwrite(const std::string& name);
     int take_delay();
     void record_movement();
+    void record_pause();
+    void record_character(char character);
     void flush_macro_line();
 
     MacroConsole& console_;
@@ -51,6 +53,7 @@ private:
 
     bool recording_ = false;
     bool record_delays_ = false;
+    bool write_failed_ = false;
     std::string file_name_;
     std::string written_;
     std::string line_;

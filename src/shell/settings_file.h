@@ -1,14 +1,13 @@
 // The settings file MOXTEN.INI, and the lists of files that the parts menu offers.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/attributes.h"
 #include "platform/files.h"
+#include "platform/screen.h"
 
 namespace moxten {
 
@@ -33,9 +32,8 @@ struct Settings {
     LineStyleTable line_styles = default_line_styles;
     int graphics_mode_code = 0;  // 0 to detect the mode
     double mm_per_pixel = 0.26;
-    std::array<std::uint32_t, 16> palette = {0x000000, 0xFF0000, 0xFFFF00, 0x00E500, 0xA8A8FF, 0xFF00FF,
-                                             0x00FFFF, 0xA8A8A8, 0x54A854, 0x545454, 0xFFA800, 0xA85400,
-                                             0x54A800, 0x00FFA8, 0xFFA8FF, 0xFFFFFF};
+    Palette palette = {0x000000, 0xFF0000, 0xFFFF00, 0x00E500, 0xA8A8FF, 0xFF00FF, 0x00FFFF, 0xA8A8A8,
+                       0x54A854, 0x545454, 0xFFA800, 0xA85400, 0x54A800, 0x00FFA8, 0xFFA8FF, 0xFFFFFF};
 };
 
 // A line that breaks a rule is passed over without a word.
