@@ -44,7 +44,7 @@ public:
     void load_bitmap_fonts(ExpandedMemory& memory);
     void release_bitmap_fonts(ExpandedMemory& memory);
 
-    bool loaded() const { return handle_.has_value(); }
+    bool loaded() const { return loaded_; }
 
     // Only while they are loaded.
     const BitmapFont& sized(int pixels) const { return sizes_[pixels]; }
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    std::optional<int> handle_;
+    bool loaded_ = false;
     std::array<BitmapFont, bitmap_font_sizes> sizes_;
     std::array<BitmapFont, 3> ui_fonts_;
     std::optional<std::size_t> popup_buffer_size_;
