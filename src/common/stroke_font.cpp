@@ -59,35 +59,41 @@ void append_rounded(std::vector<Stroke>& strokes, const PathPoint& before, Point
     }
 }
 
+std::vector<Stroke> strokes_of(std::string_view path, GlyphDetail detail) {
+    const std::vector<PathPoint> points = parse_path(path);
+    std::vector<Stroke> strokes;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (points[i].on_curve && detail == GlyphDetail::ROUNDED) {
+            append_rounded(strokes, points[i - 1], points[i].at, points[i + 1]);
+        } else {
+            strokes.push_back({points[i].pen, points[i].at});
+        }
+    }
+    return strokes;
+}
+
+Box extent_of(std::span<const Stroke> strokes) {
+    if (strokes.empty()) return {};
+    Box extent{strokes.front().to, strokes.front().to};
+    for (const Stroke& stroke : strokes) extent.include(stroke.to);
+    return extent;
+}
+
 class StrokeFont {
 public:
     explicit StrokeFont(GlyphDetail detail) {
         for (const GlyphShape& shape : glyph_shapes) {
-            Glyph& glyph = glyphs_[static_cast<unsigned char>(shape.code)];
-            glyph.advance = shape.advance;
-            const std::vector<PathPoint> points = parse_path(shape.path);
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                if (points[i].on_curve && detail == GlyphDetail::ROUNDED) {
-                    append_rounded(glyph.strokes, points[i - 1], points[i].at, points[i + 1]);
-                } else {
-                    glyph.strokes.push_back({points[i].pen, points[i].at});
-                }
-            }
+            const auto index = static_cast<unsigned char>(shape.code);
+            strokes_[index] = strokes_of(shape.path, detail);
+            glyphs_[index] = {strokes_[index], shape.advance, extent_of(strokes_[index])};
         }
     }
 
-    StrokeGlyph operator[](char code) const {
-        const Glyph& glyph = glyphs_[static_cast<unsigned char>(code)];
-        return {glyph.strokes, glyph.advance};
-    }
+    const StrokeGlyph& operator[](char code) const { return glyphs_[static_cast<unsigned char>(code)]; }
 
 private:
-    struct Glyph {
-        std::vector<Stroke> strokes;
-        Point advance;
-    };
-
-    std::array<Glyph, 256> glyphs_;
+    std::array<std::vector<Stroke>, 256> strokes_;
+    std::array<StrokeGlyph, 256> glyphs_;
 };
 
 const StrokeFont bevelled_font(GlyphDetail::BEVELLED);
@@ -95,7 +101,7 @@ const StrokeFont rounded_font(GlyphDetail::ROUNDED);
 
 }  // namespace
 
-StrokeGlyph stroke_glyph(char code, GlyphDetail detail) {
+const StrokeGlyph& stroke_glyph(char code, GlyphDetail detail) {
     return detail == GlyphDetail::ROUNDED ? rounded_font[code] : bevelled_font[code];
 }
 

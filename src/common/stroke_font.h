@@ -30,10 +30,6 @@ inline constexpr char turned_name_glyph = '\x84';
 inline constexpr char turned_mark_glyph = '\x86';
 inline constexpr char turned_value_glyph = '\x8F';
 
-// The blank and the dash between the bubbles of a menu's picture row.
-inline constexpr char picture_blank_glyph = '\x8A';
-inline constexpr char picture_dash_glyph = '\x8C';
-
 inline constexpr std::array<char, 9> control_glyphs = {
     0, specification_glyph, '\x81', '\x82', '\x83', measurement_glyph, 0, 1, 2};
 
@@ -71,12 +67,13 @@ struct Stroke {
 struct StrokeGlyph {
     std::span<const Stroke> strokes;  // the first is always a move
     Point advance;                    // the origin of the next glyph
+    Box extent;                       // of the strokes, when there are any
 };
 
 // Curves are bevelled corners in small lettering, where anything finer would only blur.
 enum class GlyphDetail { BEVELLED, ROUNDED };
 
 // A code that has no glyph draws nothing and does not advance.
-StrokeGlyph stroke_glyph(char code, GlyphDetail detail = GlyphDetail::ROUNDED);
+const StrokeGlyph& stroke_glyph(char code, GlyphDetail detail = GlyphDetail::ROUNDED);
 
 }  // namespace moxten

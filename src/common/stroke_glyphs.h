@@ -155,9 +155,9 @@ inline constexpr auto glyph_shapes = std::to_array<GlyphShape>({
     {'\x87', "", {15, 30}},                                    // up from the menu's text line
     {'\x88', "", {15, -30}},                                   // and down again
     {'\x89', "", Point{25, 0} - name_place},                   // from a bubble's name to its right side
-    {picture_blank_glyph, "", {40, 0}},
+    {'\x8A', "", {40, 0}},                                     // a blank
     {'\x8B', "", Point{25, 0} - bubble_centre},                // from a bubble's left side to its origin
-    {picture_dash_glyph, "10,0 26,0", {36, 0}},
+    {'\x8C', "10,0 25,0", {36.5, 0}},                          // a dash of the control line
 });
 // clang-format on
 

@@ -48,8 +48,8 @@ private:
         const double down = unit.y >= 0.0 ? base * (1.0 - unit.y / font_cell)
                                           : base - unit.y / descender_depth * (last_row - base);
         const auto column = [&](double x) { return nearest(x / letter_width * metrics_.cell_width); };
-        const int x = unit.x <= letter_width / 2 ? column(unit.x)
-                                                 : metrics_.cell_width - column(letter_width - unit.x);
+        const int x =
+            unit.x <= letter_width / 2 ? column(unit.x) : metrics_.cell_width - column(letter_width - unit.x);
         return {std::clamp(x, 0, metrics_.cell_width), std::clamp(nearest(down), 0, last_row)};
     }
 

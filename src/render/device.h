@@ -10,6 +10,7 @@
 #include "common/point.h"
 #include "common/scoped_value.h"
 #include "platform/screen.h"
+#include "render/bitmap_fonts.h"
 #include "render/disc.h"
 
 namespace moxten {
@@ -108,6 +109,8 @@ public:
     // A box that takes more than `buffer_size` bytes loses rows from its top.
     SavedBox save_screen_box(PixelBox box, std::size_t buffer_size) const;
     void restore_screen_box(const SavedBox& saved) { screen_.restore(saved); }
+
+    BitmapFonts fonts;
 
 private:
     Ink ink() const { return {pen_.colour, write_mode_}; }

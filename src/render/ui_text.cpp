@@ -1,0 +1,71 @@
+// The texts of the message area and the menus, which are placed in pixels.
+#include "common/numbers.h"
+#include "render/bitmap_glyphs.h"
+#include "render/device.h"
+#include "render/text.h"
+
+namespace moxten {
+namespace {
+
+// `unit` is the pixels of one font unit.
+void stroke_glyph_at(Device& device, char code, Pixel origin, double unit, int colour) {
+    const auto kept_pen = device.keep_pen();
+    device.set_draw_colour(colour);
+    device.set_line_style(0);
+    Pixel from;
+    for (const Stroke& stroke : stroke_glyph(code, GlyphDetail::BEVELLED).strokes) {
+        const Pixel to =
+            origin + Pixel{round_half_away(stroke.to.x * unit), round_half_away(stroke.to.y * unit)};
+        if (stroke.pen == PenCode::DRAW) device.clipped_line(from, to);
+        from = to;
+    }
+}
+
+void draw_ui_character(Device& device, Pixel at, const UiTextStyle& style, char code) {
+    const bool large = style.font == UiFont::LARGE;
+    if (device.fonts.loaded()) {
+        const Pixel corner = at + Pixel{0, large ? 1 : -1};
+        device.draw_matrix(device.fonts.ui_font(style.font).glyph(code), corner, style.colour);
+    } else {
+        const Pixel baseline = at + Pixel{0, large ? 4 : 1};
+        stroke_glyph_at(device, code, baseline, device.fonts.character_width(style.font) / font_cell,
+                        style.colour);
+    }
+}
+
+}  // namespace
+
+void draw_ui_text(Device& device, int x, int y, const UiTextStyle& style, std::string_view text) {
+    const int width = device.fonts.character_width(style.font);
+    const int room = std::max((device.width() - x - 1) / width, 0);
+    for (const char code : text.substr(0, room)) {
+        // Any other code is a blank here: a symbol or a half line would reach out of the text's field.
+        if (BitmapFont::has_glyph(code)) draw_ui_character(device, {x, y}, style, code);
+        x += style.pitch.value_or(width);
+    }
+}
+
+void draw_picture_row(Device& device, int x, int y, int colour, std::string_view symbols) {
+    constexpr double unit = 2.4 / font_cell;
+    // The rows are laid out for headings at this pitch; under wider ones the symbols move apart.
+    constexpr double layout_pitch = 6.0;
+    const double spread = device.fonts.character_width(UiFont::LARGE) / layout_pitch;
+    Point origin;
+    for (const char code : symbols) {
+        const Pixel at{x + round_half_away(origin.x * unit * spread), y + round_half_away(origin.y * unit)};
+        stroke_glyph_at(device, code, at, unit, colour);
+        origin += stroke_glyph(code).advance;
+    }
+}
+
+void draw_hw_text(Device& device, int colour, int x, int y, std::string_view text, int spacing) {
+    constexpr int own_spacing = 8;
+    const GlyphBytes glyphs = sheet_glyphs(large_sheet);
+    const BitmapFont font{large_sheet.rows, large_sheet.columns - 1, glyphs, {}};
+    for (const char code : text) {
+        if (BitmapFont::has_glyph(code)) device.draw_matrix(font.glyph(code), {x, y}, colour);
+        x += spacing == 0 ? own_spacing : spacing;
+    }
+}
+
+}  // namespace moxten
