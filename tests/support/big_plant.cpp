@@ -1,0 +1,44 @@
+#include "support/big_plant.h"
+
+#include "common/text.h"
+#include "model/records.h"
+
+namespace moxten {
+namespace {
+
+constexpr int units_in_a_row = 100;
+constexpr double pitch = 40.0;
+constexpr double side = 20.0;
+
+void append_unit(std::string& text, int index) {
+    const int row = index / units_in_a_row;
+    const Point corner = Point{index % units_in_a_row + 1.0, row + 1.0} * pitch;
+
+    append_record(text, record::Polygon{corner, {1, 0, 0, 0.75}});
+    for (const Point step : {Point{1, 0}, Point{1, 1}, Point{0, 1}, Point{0, 0}}) {
+        append_record(text, record::Edge{corner + step * side, {1, 1, 3, 0.75}});
+    }
+    const LabelFields label{corner + Point{2, 12}, 2.5, 2.0, 0.0};
+    append_record(text, record::Text{label, 3, 4, TagType::NAME, formatted("U%d", index + 1)});
+
+    const Point inlet = corner + Point{0, side / 2};
+    const int id = 101 + 2 * index;
+    append_record(text,
+                  record::Stream{{inlet - Point{pitch - side, 0}, inlet}, {1, 6, 1, 0.1}, 3.0, id, id + 1});
+}
+
+}  // namespace
+
+std::string big_plant(int units) {
+    const int rows = (units + units_in_a_row - 1) / units_in_a_row;
+    const Box extents{{}, Point{std::min(units, units_in_a_row) + 1.0, rows + 1.0} * pitch};
+
+    std::string text;
+    append_record(text, record::Extents{extents});
+    for (int index = 0; index < units; ++index) append_unit(text, index);
+    append_record(text, record::Viewpoint{{}, {}, extents.centre(), 1.0});
+    append_record(text, record::Settings{4.5, 1.5, 100 + 2 * units});
+    return text;
+}
+
+}  // namespace moxten

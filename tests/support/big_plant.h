@@ -1,0 +1,13 @@
+// A large drawing for benchmarks.
+#pragma once
+
+#include <string>
+
+namespace moxten {
+
+// The file of a plant of square units U1, U2 ..., 20 mm wide and 40 mm apart, in rows of 100. A stream
+// leads into each unit from the one before it in its row, or from a free point. There are two connection
+// points for each unit, and about 380 bytes.
+std::string big_plant(int units);
+
+}  // namespace moxten
