@@ -1,0 +1,141 @@
+// Making and deleting elements, one at a time and in long random runs.
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "model/dormant.h"
+#include "model/network_loader.h"
+#include "model/parts.h"
+#include "model/picking.h"
+#include "model/sketch.h"
+
+namespace moxten {
+namespace {
+
+using testing::ElementsAre;
+
+struct Editing : testing::Test, Sketch {};
+
+TEST_F(Editing, AnOutlineRefusesShortEdgesAndFollowsItsUpperLeftCorner) {
+    PolygonDraft draft = create_polygon(elements, {0, 0}, thin);
+    EXPECT_FALSE(add_polygon_vertex(draft, listener, {1.45, 0}, thin, 1.0));
+    EXPECT_TRUE(add_polygon_vertex(draft, listener, {1.46, 0}, {.colour = 0}, 1.0));
+    EXPECT_FALSE(draft.has_visible_edge);
+    for (const Point corner : {Point{2, 10}, {20, 12}, {0, -5}})
+        add_polygon_vertex(draft, listener, corner, thin, 1.0);
+
+    EXPECT_EQ(draft.corner, (Point{2, 10}));
+    EXPECT_EQ(draft.item->as<UnitPolygon>().vertices.size(), 5U);
+    EXPECT_THAT(listener.notices, ElementsAre(Notice::LINE_TOO_SHORT));
+}
+
+TEST_F(Editing, EitherMarkerDeletesTheWholePartAndNothingElse) {
+    stream({0, 5}, {10, 5});
+    const std::string before = network();
+    for (const bool by_start : {true, false}) {
+        DrawItem& start = create_part_marker(elements, "PUMP");
+        DrawItem& body = unit({10, 0}, {20, 10});
+        stream({20, 5}, {30, 5});
+        DrawItem& end = create_part_marker(elements, start);
+        DrawItem& after = create_text_group(elements);
+        EXPECT_EQ(enclosing_part(elements.items, body), &start);
+        EXPECT_EQ(enclosing_part(elements.items, after), nullptr);
+
+        EXPECT_EQ(remove(by_start ? start : end), &after);
+        EXPECT_EQ(network(), before);
+    }
+    EXPECT_EQ(elements.items.size(), 3U);
+    EXPECT_EQ(broken_invariants(elements), "");
+}
+
+TEST_F(Editing, AControlElementWithAnAuditTrailCanStayAsDeleted) {
+    DrawItem& item = control({5, 5}, ControlKind::FREE);
+    auto& element = item.as<ControlElement>();
+    element.specifications.push_back({.spec_kind = SpecKind::SET});
+    element.measurements.emplace_back();
+    element.audit_lines = {{3}};
+
+    remove(item);
+    ASSERT_EQ(element.specifications.size(), 1U);
+    EXPECT_EQ(element.spec_kind(), SpecKind::SPEC_DELETED);
+    EXPECT_EQ(element.specifications.front().name, "FLOW");
+    EXPECT_EQ(element.specifications.front().value, 0.0F);
+    EXPECT_EQ(element.control_kind, ControlKind::BOTH);
+    EXPECT_EQ(element.colour, 5);
+    EXPECT_TRUE(element.measurements.empty());
+    EXPECT_THAT(listener.notices, ElementsAre(Notice::MARKED_FOR_DELETE));
+
+    listener.audit_answer = AuditChoice::DELETE_TRAIL;
+    remove(item);
+    EXPECT_TRUE(elements.items.empty());
+}
+
+// Points on a coarse grid, a little off, so that many of them nearly meet.
+class Dice {
+public:
+    explicit Dice(int grid_size) : grid_size_(grid_size) {}
+
+    int below(int limit) { return static_cast<int>(engine_() % limit); }
+    Point point() { return {coordinate(), coordinate()}; }
+    Point near(Point point) { return point + Point{below(7) * 5.0, below(7) * 5.0}; }
+
+private:
+    double coordinate() { return (below(grid_size_) - grid_size_ / 2) * 5.0 + below(5) * 0.12; }
+
+    int grid_size_;
+    std::mt19937 engine_{20};
+};
+
+TEST_F(Editing, RandomEditsKeepTheModelSound) {
+    Dice dice(12);
+    DrawItem* open_part = nullptr;
+    for (int step = 0; step < 3000; ++step) {
+        const Point point = dice.point();
+        const LineAttributes line{.colour = 1, .layer = dice.below(3), .width = 0.25F * dice.below(3)};
+        const auto picked = pick_nearest_item(elements, drawing.layers, point);
+        drawing.view.tolerance = 0.1 + 0.3 * dice.below(4);
+        drawing.layers.dormant.set(line.layer, dice.below(2) == 0);
+
+        const int action = dice.below(12);
+        if (action < 3) stream(point, dice.near(point), line);
+        if (action == 3) unit(point, dice.near(point), line);
+        if (action == 4 && picked) control(point).as<ControlElement>().owner = picked->item;
+        if (action == 5) const auto for_a_moment = set_dormant_connections(elements, drawing.layers.dormant);
+        if (action == 6 && open_part) create_part_marker(elements, *open_part);
+        if (action == 6) open_part = open_part ? nullptr : &create_part_marker(elements, "P");
+        if (action > 6 && picked && elements.items.size() > 60) {
+            DrawItem* part = enclosing_part(elements.items, *picked->item);
+            remove(action == 7 && part && part != open_part ? *part : *picked->item);
+        }
+        if (!open_part) {
+            ASSERT_EQ(broken_invariants(elements), "") << "step " << step;
+        }
+    }
+}
+
+TEST(NetworkLoader, BuildsTheSameNetworkAsThePlainSearch) {
+    Dice dice(40);
+    Sketch plain;
+    Sketch indexed;
+    NetworkLoader loader(indexed.elements, 0.2);
+    for (int step = 0; step < 1200; ++step) {
+        const Point from = dice.point();
+        const Point to = step % 400 == 0 ? from + Point{900, 900} : dice.near(from);
+        if (step % 8 == 0) {
+            plain.unit(from, to);
+            loader.add_unit(indexed.box_outline(from, to));
+            continue;
+        }
+        const PointIds ids{dice.below(50) - 5, max_point_id - dice.below(50)};
+        DrawItem& stream = create_unconnected_stream(plain.elements, {});
+        connect_line_end(plain.elements, stream, LineEnd::START, from, 0.2, ids.start);
+        connect_line_end(plain.elements, stream, LineEnd::END, to, 0.2, ids.end);
+        loader.add_stream({{from, to}}, ids);
+    }
+    EXPECT_GT(plain.elements.points.size(), 1000U);
+    EXPECT_TRUE(indexed.network() == plain.network());
+    EXPECT_EQ(broken_invariants(indexed.elements), "");
+}
+
+}  // namespace
+}  // namespace moxten
