@@ -27,6 +27,42 @@ struct Displacement {
     Point offset_at(Point point) const { return !window || inside_window(*window, point) ? offset : Point{}; }
 };
 
+// Calls visit(label, vertices) for each specification and measurement of a control element.
+template <typename Control, typename Visit>
+void for_each_control_node(Control& element, Visit visit) {
+    for (auto& specification : element.specifications) visit(specification.label, specification.vertices);
+    for (auto& measurement : element.measurements) visit(measurement.label, measurement.vertices);
+}
+
+// Calls visit(point) for each point that places an element. A stream has none of its own: it shares its
+// ends with others, and its gaps go in pairs.
+template <typename Item, typename Visit>
+void for_each_own_point(Item& item, Visit visit) {
+    const auto visit_chain = [&](auto& vertices) {
+        for (auto& vertex : vertices) {
+            if (!vertex.is_data_record()) visit(vertex.position);
+        }
+    };
+
+    if (auto* line = item.template get_if<PlainLine>()) {
+        visit(line->start);
+        visit(line->end);
+    } else if (auto* pattern = item.template get_if<Polyline>()) {
+        visit(pattern->start);
+        visit(pattern->end);
+    } else if (auto* arc = item.template get_if<ArcElement>()) {
+        visit(arc->centre);
+    } else if (auto* unit = item.template get_if<UnitPolygon>()) {
+        visit_chain(unit->vertices);
+    } else if (auto* control = item.template get_if<ControlElement>()) {
+        visit(control->label.position);
+        for_each_control_node(*control, [&](auto& label, auto& vertices) {
+            visit(label.position);
+            visit_chain(vertices);
+        });
+    }
+}
+
 // Whether the window holds a point of the element or the position of one of its texts.
 bool reaches_into(const DrawItem& item, const Box& window);
 

@@ -11,18 +11,16 @@
 
 namespace moxten {
 
-class BitmapFonts;
-
 // Erasing is drawing in colour 0. In XOR that does nothing: there a second drawing removes the first.
-enum class Ink { DRAW, ERASE };
+enum class Paint { DRAW, ERASE };
 
-// How something is drawn: {}, {Ink::ERASE}, {.displacement = {offset}}, {.only = pick.piece}.
+// How something is drawn: {}, {Paint::ERASE}, {.displacement = {offset}}, {.only = pick.piece}.
 struct Appearance {
-    Ink ink = Ink::DRAW;
+    Paint paint = Paint::DRAW;
     Displacement displacement = {};
     Piece only = {};  // one piece alone, when there is one
 
-    int colour(int own) const { return ink == Ink::ERASE ? 0 : own; }
+    int colour(int own) const { return paint == Paint::ERASE ? 0 : own; }
 
     template <typename Record>
     bool shows(const Record& record) const {
@@ -33,17 +31,16 @@ struct Appearance {
 
 class Renderer {
 public:
-    Renderer(Pen& pen, const BitmapFonts& fonts, DrawingGlobals& drawing)
-        : pen_(pen), fonts_(fonts), drawing_(drawing) {}
+    Renderer(Pen& pen, DrawingGlobals& drawing) : pen_(pen), drawing_(drawing) {}
 
     // The element alone, its texts alone, and both.
     void draw_element(const DrawItem& item, const Appearance& look = {});
     void draw_item_texts(const DrawItem& item, const Appearance& look = {});
     void draw_item(const DrawItem& item, const Appearance& look = {});
 
-    void erase_element(const DrawItem& item) { draw_element(item, {Ink::ERASE}); }
-    void erase_item_texts(const DrawItem& item) { draw_item_texts(item, {Ink::ERASE}); }
-    void erase_item(const DrawItem& item) { draw_item(item, {Ink::ERASE}); }
+    void erase_element(const DrawItem& item) { draw_element(item, {Paint::ERASE}); }
+    void erase_item_texts(const DrawItem& item) { draw_item_texts(item, {Paint::ERASE}); }
+    void erase_item(const DrawItem& item) { draw_item(item, {Paint::ERASE}); }
 
     // These also serve for records that are not in the drawing.
     void draw_stream_line(const StreamLine& stream, const Appearance& look = {});
@@ -65,8 +62,8 @@ public:
     // Erases the item (for a marker, its whole part), pauses, draws it, pauses, and loads the mode settings.
     template <typename Pause>
     void flash_item(DrawItem& item, Pause pause, Piece only = {}) {
-        for (const Ink ink : {Ink::ERASE, Ink::DRAW}) {
-            draw_item_or_part(item, {.ink = ink, .only = only});
+        for (const Paint paint : {Paint::ERASE, Paint::DRAW}) {
+            draw_item_or_part(item, {.paint = paint, .only = only});
             pause();
         }
         drawing_.attributes.load_mode_settings();
@@ -80,7 +77,6 @@ private:
     void draw_measurement(const MeasurementNode& measurement, const Appearance& look);
 
     Pen& pen_;
-    const BitmapFonts& fonts_;
     DrawingGlobals& drawing_;
 };
 

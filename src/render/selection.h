@@ -7,46 +7,9 @@
 
 #include "common/drawing_globals.h"
 #include "render/element_points.h"
+#include "render/group_change.h"
 
 namespace moxten {
-
-// The window operations.
-enum class WalkMode {
-    WALK_STRETCH_MOVE,
-    WALK_TEXT,
-    WALK_PROCESS_LINES,
-    WALK_NONPROCESS_LINES,
-    WALK_CONTROLS,
-    WALK_POLYGONS,
-    WALK_DELETE_TEXT,
-    WALK_MAKE_PART,
-    WALK_LINE_PATTERN,
-};
-using enum WalkMode;
-
-// By the key letter that chooses it.
-enum class ChangeKey : char {
-    COLOUR = 'C',
-    LAYER = 'L',
-    STYLE = 'S',
-    THICKNESS = 'T',
-    TAG_TYPE = 'T',
-    ARROWHEAD = 'A',
-    TEXT_HEIGHT = 'H',
-    TEXT_WIDTH = 'W',
-    MAKE_TIDY = 'M',
-    POINT_IDS = 'P',
-};
-
-struct GroupChange {
-    WalkMode walk_mode = WALK_TEXT;  // which pieces change
-    ChangeKey key = ChangeKey::COLOUR;
-    int change_int = 0;        // a colour, layer, style or tag type, or the lowest point ID
-    double change_real = 0.0;  // a size, the tidy grid, or the highest point ID
-};
-
-// A grid finer than 0.1 leaves the point where it is.
-StoredPoint snap_to_tidy_grid(StoredPoint point, double grid);
 
 // Every item that has a point or a text in the window, on whatever layer. While the selection lives they
 // carry the mark, and so does the partner of a selected part marker; nobody else may delete them.
@@ -77,8 +40,6 @@ public:
     void collect_line_pattern(DrawItem& pattern);
 
 private:
-    void set_marks(bool mark);
-
     DrawingGlobals& drawing_;
     Box window_;
     std::vector<DrawItem*> items_;

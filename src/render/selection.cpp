@@ -1,0 +1,96 @@
+#include "render/selection.h"
+
+#include <utility>
+
+#include "model/connectivity.h"
+#include "model/constructors.h"
+#include "model/deletion.h"
+
+namespace moxten {
+namespace {
+
+// A line is the next copy of a run when it lies this near to where that copy would be.
+constexpr double copy_tolerance = 0.01;
+
+void set_marks(std::span<DrawItem* const> items, bool mark) {
+    for (DrawItem* item : items) {
+        item->mark = mark;
+        if (const auto* marker = item->get_if<PartMarker>()) marker->partner->mark = mark;
+    }
+}
+
+// Makes a line the pattern's last copy, or its base line when it has none yet.
+void extend_pattern(Polyline& pattern, Segment previous, Segment line) {
+    if (pattern.segments.empty()) {
+        pattern.start = stored(line.start);
+        pattern.end = stored(line.end);
+        add_polyline_segment(pattern, {}, {}, 0);
+        return;
+    }
+
+    PolylineSegment& run = pattern.segments.back();
+    const Point start_step = line.start - previous.start;
+    const Point end_step = line.end - previous.end;
+    if (run.repeat == 0) {
+        run = {stored(start_step), stored(end_step), 1};
+    } else if (within(start_step, run.start_step, copy_tolerance) &&
+               within(end_step, run.end_step, copy_tolerance)) {
+        ++run.repeat;
+    } else {
+        add_polyline_segment(pattern, start_step, end_step, 1);
+    }
+}
+
+}  // namespace
+
+Selection::Selection(DrawingGlobals& drawing, const Box& window) : drawing_(drawing), window_(window) {
+    for (DrawItem& item : drawing.elements.items) {
+        item.mark = false;
+        if (reaches_into(item, window)) items_.push_back(&item);
+    }
+    set_marks(items_, true);
+}
+
+Selection::~Selection() {
+    set_marks(items_, false);
+}
+
+void Selection::stretch(Point offset) {
+    displace_items(items_, stretched_by(offset));
+    restore_point_order(drawing_.elements, drawing_.view.tolerance);
+}
+
+void Selection::change(const GroupChange& change) {
+    for (DrawItem* item : items_) apply_group_change(drawing_, *item, window_, change);
+    if (change.key == ChangeKey::MAKE_TIDY) restore_point_order(drawing_.elements, drawing_.view.tolerance);
+}
+
+void Selection::delete_texts() {
+    for (DrawItem* item : items_) {
+        if (includes(ITEM_UNIT_POLYGON | ITEM_PART_MARKER, item->kind())) continue;
+        item->texts.remove_if([this](const TextRecord& text) {
+            return drawing_.layers.visible(text.layer) && inside_window(window_, text.label.position);
+        });
+    }
+}
+
+void Selection::collect_line_pattern(DrawItem& pattern) {
+    auto& polyline = pattern.as<Polyline>();
+    if (!drawing_.layers.visible(polyline.line.layer)) return;
+
+    ModelListener unseen;
+    Segment previous;
+    for (DrawItem*& item : items_) {
+        const auto* line = item->get_if<PlainLine>();
+        if (line == nullptr || line->line != polyline.line || line->arrowhead > 0.0F) continue;
+        if (!inside_window(window_, line->start) || !inside_window(window_, line->end)) continue;
+
+        extend_pattern(polyline, previous, line->segment());
+        previous = line->segment();
+        pattern.texts.splice(pattern.texts.end(), item->texts);
+        delete_draw_item(drawing_, unseen, *std::exchange(item, nullptr));
+    }
+    std::erase(items_, nullptr);
+}
+
+}  // namespace moxten
