@@ -4,14 +4,11 @@
 
 #include "common/overloaded.h"
 #include "model/connectivity.h"
+#include "render/angles.h"
 #include "render/element_points.h"
 
 namespace moxten {
 namespace {
-
-constexpr double full_turn = 360.0;
-constexpr double half_turn = 180.0;
-constexpr double quarter_turn = 90.0;
 
 // Angles and aspects that differ by no more than this are the same.
 constexpr double negligible = 0.01;

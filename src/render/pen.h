@@ -6,6 +6,8 @@
 
 #include "common/drawing_globals.h"
 #include "common/scoped_value.h"
+#include "platform/screen.h"
+#include "render/arc.h"
 #include "render/plot_target.h"
 
 namespace moxten {
@@ -22,15 +24,6 @@ using enum OutputMode;
 
 // Where a direction mark stands: a little after the start of its segment, or at the end.
 enum class MarkPlace { NEAR_START, AT_END };
-
-// A circle, an ellipse or an arc of either, clockwise from `begin` to `end` (degrees).
-struct Arc {
-    Point centre;
-    double radius = 0.0;  // the x semi-axis
-    double begin = 0.0;
-    double end = 360.0;
-    double aspect = 1.0;
-};
 
 class Pen {
 public:
@@ -56,6 +49,9 @@ public:
     // Whether anything inside the box can appear in the output. In a plot, a box that reaches past the band
     // also asks for another band, so test here whatever you are going to skip.
     bool may_show(const Box& box) const;
+
+    // The output's pixels or dots for each millimetre, in x and in y.
+    Point resolution() const;
 
     // The style, colour and width of the strokes that follow, in the present output mode. Colour 0 erases.
     void set_stroke(const LineAttributes& line);
@@ -84,8 +80,13 @@ public:
     void draw_direction_mark(Segment along, MarkPlace place);
 
 private:
+    Box dot_bounds() const;
     Box visible_box() const;
-    void screen_line(Segment line);
+    ScopedValue<WriteMode> write_mode_scope() const;
+    DotArc in_dots(const Arc& arc) const;
+    void draw_arc_chords(const Arc& arc);
+    void draw_walked_arc(const DotArc& arc);
+    void draw_radial_stroke(const ArcStep& step);
     void draw_triangle(Point tip, Point base, Point half_width);
 
     Device& device_;

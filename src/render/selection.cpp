@@ -55,14 +55,25 @@ Selection::~Selection() {
     set_marks(items_, false);
 }
 
+std::vector<ConnectionPoint*> Selection::stream_ends_inside() const {
+    std::vector<ConnectionPoint*> ends = stream_ends(items_);
+    std::erase_if(ends,
+                  [this](const ConnectionPoint* point) { return !inside_window(window_, point->position); });
+    return ends;
+}
+
 void Selection::stretch(Point offset) {
+    const std::vector<ConnectionPoint*> moved = stream_ends_inside();
     displace_items(items_, stretched_by(offset));
-    restore_point_order(drawing_.elements, drawing_.view.tolerance);
+    restore_point_order(drawing_.elements, moved, drawing_.view.tolerance);
 }
 
 void Selection::change(const GroupChange& change) {
+    const std::vector<ConnectionPoint*> inside = stream_ends_inside();
     for (DrawItem* item : items_) apply_group_change(drawing_, *item, window_, change);
-    if (change.key == ChangeKey::MAKE_TIDY) restore_point_order(drawing_.elements, drawing_.view.tolerance);
+    if (change.key == ChangeKey::MAKE_TIDY && change.walk_mode == WALK_PROCESS_LINES) {
+        restore_point_order(drawing_.elements, inside, drawing_.view.tolerance);
+    }
 }
 
 void Selection::delete_texts() {
