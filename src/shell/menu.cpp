@@ -1,0 +1,67 @@
+#include "shell/menu.h"
+
+#include <algorithm>
+
+#include "common/attributes.h"
+#include "common/text.h"
+
+namespace moxten {
+
+void Menu::append_menu_item(const MenuRow& row) {
+    insert_menu_item(size(), row);
+}
+
+void Menu::prepend_menu_item(const MenuRow& row) {
+    insert_menu_item(-1, row);
+}
+
+void Menu::insert_menu_item(int n, const MenuRow& row) {
+    const int place = std::clamp(n, -1, size() - 1) + 1;
+    items.insert(items.begin() + place, {std::string(row.text), row.value, row.style});
+}
+
+void Menu::delete_menu_item(int n) {
+    if (size() > 1) items.erase(items.begin() + std::clamp(n, 0, size() - 1));
+}
+
+void Menu::enable_menu_item(int n) {
+    if (n >= 0 && n < size()) items[n].disabled = false;
+}
+
+void Menu::disable_menu_item(int n) {
+    if (n >= 0 && n < size()) items[n].disabled = true;
+}
+
+void Menu::number_menu_items(int first_value) {
+    for (int n = 0; n < size(); ++n) items[n].value = first_value + n;
+}
+
+void Menu::select_menu_item(int n) {
+    for (int i = 0; i < size(); ++i) items[i].marked = i == n;
+}
+
+Menu build_menu(std::span<const MenuRow> rows) {
+    Menu menu;
+    for (const MenuRow& row : rows) menu.append_menu_item(row);
+    return menu;
+}
+
+bool add_unique_name(std::vector<NameEntry>& names, std::string_view name, int tag) {
+    const std::string kept = trim_to_length(name, max_text_length);
+    if (kept.empty()) return false;
+    const auto known = std::ranges::find(names, kept, &NameEntry::name);
+    if (known == names.end()) {
+        names.push_back({kept, tag});
+        return true;
+    }
+    if (tag == clearing_tag) known->tag = 0;
+    return false;
+}
+
+void rebuild_name_menu(Menu& menu, std::span<const NameEntry> names) {
+    menu.items.resize(std::min(menu.size(), 1));
+    int value = 0;
+    for (const NameEntry& entry : names) menu.append_menu_item({entry.name, ++value});
+}
+
+}  // namespace moxten

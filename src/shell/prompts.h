@@ -1,0 +1,24 @@
+// Typed answers, on a message line behind their prompt.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace moxten {
+
+class Shell;
+
+inline constexpr std::size_t max_answer_length = 80;
+
+struct TextEntry {
+    std::string_view initial = {};               // shown behind the prompt, to be edited
+    std::size_t max_length = max_answer_length;  // the answer ends by itself when it is this long
+};
+
+std::string ask_text(Shell& shell, int line, std::string_view prompt, const TextEntry& entry = {});
+
+// Asks until the answer is a number in the range. An empty answer keeps the current value.
+double ask_real(Shell& shell, std::string_view name, double current, double minimum, double maximum);
+
+}  // namespace moxten
