@@ -155,7 +155,8 @@ private:
 
     void take(const record::Control& r) {
         drawing_.second_point = r.label.position;
-        element_ = &create_control_element(elements_, r.kind, r.name, r.label.label(), r.colour, r.layer);
+        const std::string name = trim_to_length(r.name, max_name_length);
+        element_ = &create_control_element(elements_, r.kind, name, r.label.label(), r.colour, r.layer);
     }
 
     void take(const record::Spec& r) {
