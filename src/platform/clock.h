@@ -11,6 +11,8 @@ struct Date {
     int year = 0;
     int month = 0;  // 1 to 12
     int day = 0;
+    int hour = 0;
+    int minute = 0;
 };
 
 class Clock {

@@ -1,0 +1,114 @@
+#include "process/streams.h"
+
+#include <algorithm>
+
+#include "model/walks.h"
+#include "process/simulator_text.h"
+#include "process/tags.h"
+
+namespace moxten {
+namespace {
+
+const ConnectionPoint& start_of(const DrawItem& line) {
+    return *line.as<StreamLine>().start;
+}
+
+const ConnectionPoint& end_of(const DrawItem& line) {
+    return *line.as<StreamLine>().end;
+}
+
+std::string name_downstream(const Flowsheet& flowsheet, DrawItem& line) {
+    for (const DrawItem* next : stream_run(flowsheet, line)) {
+        if (std::string name = joined_names(*next); !name.empty()) return name;
+    }
+    return {};
+}
+
+std::string name_upstream(const Flowsheet& flowsheet, const DrawItem* line) {
+    // The way may lead into a ring that the first line is no part of; off a ring it passes no point twice.
+    for (std::size_t step = 0; step <= flowsheet.drawing().elements.points.size(); ++step) {
+        if (std::string name = joined_names(*line); !name.empty()) return name;
+        const ConnectionPoint& point = start_of(*line);
+        if (feeding_unit(point) != nullptr || point.in_list.size() != 1) break;
+        line = point.in_list.front();
+    }
+    return {};
+}
+
+}  // namespace
+
+StreamsAtPoint count_streams_at_point(const std::vector<DrawItem*>& links) {
+    StreamsAtPoint found;
+    for (DrawItem* link : links) {
+        if (link->is<UnitPolygon>()) {
+            found.unit = link;
+        } else if (++found.count == 1) {
+            found.first = link;
+        }
+    }
+    return found;
+}
+
+DrawItem* feeding_unit(const ConnectionPoint& point) {
+    DrawItem* unit = count_streams_at_point(point.in_list).unit;
+    return unit != nullptr ? unit : count_streams_at_point(point.out_list).unit;
+}
+
+DrawItem* receiving_unit(const ConnectionPoint& point) {
+    DrawItem* unit = count_streams_at_point(point.out_list).unit;
+    return unit != nullptr ? unit : count_streams_at_point(point.in_list).unit;
+}
+
+bool is_elbow(const Flowsheet& flowsheet, const ConnectionPoint& point) {
+    if (point.in_list.size() != 1 || point.out_list.size() != 1 || feeding_unit(point) != nullptr)
+        return false;
+    return !flowsheet.fluids().several() ||
+           fluid_class(*point.in_list.front()) == fluid_class(*point.out_list.front());
+}
+
+std::vector<DrawItem*> stream_run(const Flowsheet& flowsheet, DrawItem& line) {
+    std::vector<DrawItem*> run = {&line};
+
+    // A dormant line is not in the lists of its points, and what is there belongs to another stream.
+    if (flowsheet.is_dormant(line)) return run;
+    while (is_elbow(flowsheet, end_of(*run.back()))) {
+        DrawItem* next = end_of(*run.back()).out_list.front();
+        if (next == &line) break;
+        run.push_back(next);
+    }
+    return run;
+}
+
+StreamOrigin stream_origin(const Flowsheet& flowsheet, DrawItem& line) {
+    DrawItem* first = &line;
+    while (!flowsheet.is_dormant(line) && is_elbow(flowsheet, start_of(*first))) {
+        first = start_of(*first).in_list.front();
+        if (first == &line) break;
+    }
+
+    const ConnectionPoint& point = start_of(*first);
+    DrawItem* unit = feeding_unit(point);
+    const auto* polygon = unit != nullptr ? &unit->as<UnitPolygon>() : nullptr;
+    const std::vector<DrawItem*> outlets =
+        polygon != nullptr ? outlet_streams(*polygon) : streams_in(point.out_list);
+    return {
+        .first_line = first,
+        .point = &point,
+        .unit = unit,
+        .port = stream_number(outlets, *first),
+        .outlet_count = static_cast<int>(outlets.size()),
+        .has_inlet = polygon != nullptr ? polygon->classification.inlet_count > 0 : !point.in_list.empty()};
+}
+
+int stream_number(const std::vector<DrawItem*>& streams, const DrawItem& stream) {
+    const auto found = std::ranges::find(streams, &stream);
+    return found == streams.end() ? 0 : static_cast<int>(found - streams.begin()) + 1;
+}
+
+std::string trace_stream_name(const Flowsheet& flowsheet, DrawItem& line, Trace direction) {
+    return quote_name(
+        direction == Trace::UPSTREAM ? name_upstream(flowsheet, &line) : name_downstream(flowsheet, line),
+        max_name_length);
+}
+
+}  // namespace moxten
