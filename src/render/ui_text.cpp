@@ -8,14 +8,14 @@ namespace moxten {
 namespace {
 
 // `unit` is the pixels of one font unit.
-void stroke_glyph_at(Device& device, char code, Pixel origin, double unit, int colour) {
+void stroke_at(Device& device, const StrokeGlyph& glyph, Point origin, double unit, int colour) {
     const auto kept_pen = device.keep_pen();
     device.set_draw_colour(colour);
     device.set_line_style(0);
     Pixel from;
-    for (const Stroke& stroke : stroke_glyph(code, GlyphDetail::BEVELLED).strokes) {
-        const Pixel to =
-            origin + Pixel{round_half_away(stroke.to.x * unit), round_half_away(stroke.to.y * unit)};
+    for (const Stroke& stroke : glyph.strokes) {
+        const Point exact = origin + stroke.to * unit;
+        const Pixel to{round_half_away(exact.x), round_half_away(exact.y)};
         if (stroke.pen == PenCode::DRAW) device.clipped_line(from, to);
         from = to;
     }
@@ -27,9 +27,9 @@ void draw_ui_character(Device& device, Pixel at, const UiTextStyle& style, char 
         const Pixel corner = at + Pixel{0, large ? 1 : -1};
         device.draw_matrix(device.fonts.ui_font(style.font).glyph(code), corner, style.colour);
     } else {
-        const Pixel baseline = at + Pixel{0, large ? 4 : 1};
-        stroke_glyph_at(device, code, baseline, device.fonts.character_width(style.font) / font_cell,
-                        style.colour);
+        const Point baseline{static_cast<double>(at.x), at.y + (large ? 4.0 : 1.0)};
+        const double unit = device.fonts.character_width(style.font) / font_cell;
+        stroke_at(device, stroke_glyph(code, GlyphDetail::BEVELLED), baseline, unit, style.colour);
     }
 }
 
@@ -52,9 +52,10 @@ void draw_picture_row(Device& device, int x, int y, int colour, std::string_view
     const double spread = device.fonts.character_width(UiFont::LARGE) / layout_pitch;
     Point origin;
     for (const char code : symbols) {
-        const Pixel at{x + round_half_away(origin.x * unit * spread), y + round_half_away(origin.y * unit)};
-        stroke_glyph_at(device, code, at, unit, colour);
-        origin += stroke_glyph(code).advance;
+        const StrokeGlyph& glyph = stroke_glyph(code);
+        stroke_at(device, glyph, {x + std::round(origin.x * unit * spread), y + origin.y * unit}, unit,
+                  colour);
+        origin += glyph.advance;
     }
 }
 
