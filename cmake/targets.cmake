@@ -4,10 +4,11 @@ function(moxten_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# moxten_library(FOLDER [USES...]): the library moxten_FOLDER. A main.cpp belongs to a program instead.
+# moxten_library(FOLDER [USES...]): the library moxten_FOLDER. A main.cpp belongs to a program instead,
+# and the window to a library of its own.
 function(moxten_library folder)
     moxten_sources(sources ${folder})
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/platform/window/[^/]*$")
     if(NOT sources)
         add_library(moxten_${folder} INTERFACE)
         target_link_libraries(moxten_${folder} INTERFACE ${ARGN})

@@ -8,6 +8,7 @@
 
 namespace moxten {
 
+class Desktop;
 class Window;
 
 // With SDL_VIDEODRIVER=dummy or offscreen it runs unattended: there is a screen but no window, and `idle`
@@ -46,11 +47,13 @@ private:
     void sleep(Milliseconds duration) override;
     Date today() override { return clock_.today(); }
 
+    bool unattended_;
     Files files_;
     SystemClock clock_;
     Input input_;
     ExpandedMemory expanded_memory_;
     std::optional<Screen> screen_;
+    std::unique_ptr<Desktop> desktop_;
     std::unique_ptr<Window> window_;
 };
 

@@ -1,0 +1,64 @@
+// The window: it shows a screen, and passes on what the user does to an Input.
+#pragma once
+
+#include <SDL_events.h>
+#include <SDL_render.h>
+
+#include <chrono>
+#include <memory>
+
+#include "platform/screen.h"
+#include "platform/viewport.h"
+#include "platform/window/desktop.h"
+#include "platform/window/keyboard.h"
+
+namespace moxten {
+
+class Window {
+public:
+    Window(const Desktop& desktop, Screen& screen, Input& input);
+
+    // Nothing else may be called when it is not.
+    bool is_open() const { return texture_ != nullptr; }
+
+    // Takes the events and shows the screen, each only when it is due, so it can be called at any rate.
+    void keep_up();
+
+    // Shows the screen, then sleeps.
+    void wait(std::chrono::microseconds duration);
+
+    // One pass of a loop that waits for the user.
+    void idle();
+
+    void move_pointer(Pixel position);
+
+private:
+    using Time = std::chrono::steady_clock;
+
+    struct Destroy {
+        void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+        void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+
+    Viewport viewport() const;
+    void show();
+    void copy_screen_to_texture();
+    void take_events();
+    void take(const SDL_Event& event);
+    void take_motion(WindowPoint point);
+
+    Screen& screen_;
+    Input& input_;
+    Keyboard keyboard_;
+    std::unique_ptr<SDL_Window, Destroy> window_;
+    std::unique_ptr<SDL_Renderer, Destroy> renderer_;
+    std::unique_ptr<SDL_Texture, Destroy> texture_;
+    bool exposed_ = true;
+    std::optional<WindowPoint> warp_target_;
+    int idle_passes_ = 0;
+    Time::time_point events_due_;
+    Time::time_point frame_due_;
+};
+
+}  // namespace moxten
