@@ -15,9 +15,9 @@ constexpr double smallest_shown_size = 2.0;
 constexpr double least_extent = 0.001;
 constexpr int origin_colour = 2;
 
-class Preview {
+class PartPreview {
 public:
-    Preview(Pen& pen, const Box& box) : pen_(pen), origin_(box.min), factor_{box.width(), box.height()} {}
+    PartPreview(Pen& pen, const Box& box) : pen_(pen), origin_(box.min), factor_{box.width(), box.height()} {}
 
     void draw(std::string_view text) {
         for (const std::string_view line : split_lines(text)) {
@@ -113,7 +113,7 @@ private:
 }  // namespace
 
 void draw_part_preview(Pen& pen, std::string_view text, const Box& box) {
-    Preview(pen, box).draw(text);
+    PartPreview(pen, box).draw(text);
 }
 
 }  // namespace moxten
