@@ -19,6 +19,20 @@ void set_marks(std::span<DrawItem* const> items, bool mark) {
     }
 }
 
+// Only the points that really move get a new place in the list, whose order the simulator input follows.
+template <typename Change>
+void keeping_point_order(DrawingGlobals& drawing, std::span<DrawItem* const> items, Change change) {
+    std::vector<std::pair<ConnectionPoint*, StoredPoint>> before;
+    for (ConnectionPoint* point : stream_ends(items)) before.emplace_back(point, point->position);
+    change();
+
+    std::vector<ConnectionPoint*> moved;
+    for (const auto& [point, position] : before) {
+        if (point->position != position) moved.push_back(point);
+    }
+    if (!moved.empty()) restore_point_order(drawing.elements, moved, drawing.view.tolerance);
+}
+
 // Makes a line the pattern's last copy, or its base line when it has none yet.
 void extend_pattern(Polyline& pattern, Segment previous, Segment line) {
     if (pattern.segments.empty()) {
@@ -55,25 +69,14 @@ Selection::~Selection() {
     set_marks(items_, false);
 }
 
-std::vector<ConnectionPoint*> Selection::stream_ends_inside() const {
-    std::vector<ConnectionPoint*> ends = stream_ends(items_);
-    std::erase_if(ends,
-                  [this](const ConnectionPoint* point) { return !inside_window(window_, point->position); });
-    return ends;
-}
-
 void Selection::stretch(Point offset) {
-    const std::vector<ConnectionPoint*> moved = stream_ends_inside();
-    displace_items(items_, stretched_by(offset));
-    restore_point_order(drawing_.elements, moved, drawing_.view.tolerance);
+    keeping_point_order(drawing_, items_, [&] { displace_items(items_, stretched_by(offset)); });
 }
 
 void Selection::change(const GroupChange& change) {
-    const std::vector<ConnectionPoint*> inside = stream_ends_inside();
-    for (DrawItem* item : items_) apply_group_change(drawing_, *item, window_, change);
-    if (change.key == ChangeKey::MAKE_TIDY && change.walk_mode == WALK_PROCESS_LINES) {
-        restore_point_order(drawing_.elements, inside, drawing_.view.tolerance);
-    }
+    keeping_point_order(drawing_, items_, [&] {
+        for (DrawItem* item : items_) apply_group_change(drawing_, *item, window_, change);
+    });
 }
 
 void Selection::delete_texts() {

@@ -40,8 +40,6 @@ public:
     void collect_line_pattern(DrawItem& pattern);
 
 private:
-    std::vector<ConnectionPoint*> stream_ends_inside() const;
-
     DrawingGlobals& drawing_;
     Box window_;
     std::vector<DrawItem*> items_;
