@@ -1,10 +1,13 @@
 #include "render/renderer.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "common/text.h"
 #include "render/control_symbols.h"
 #include "render/selection.h"
+#include "shell/settings_file.h"
 #include "support/canvas.h"
 #include "support/picture.h"
 #include "support/sample_sheet.h"
@@ -21,6 +24,7 @@ class SampleSheet : public testing::TestWithParam<Display> {
 protected:
     SampleSheet() {
         if (GetParam().bitmap_fonts) canvas.load_fonts();
+        canvas.device.load_palette(Settings().palette);
         canvas.show_all_of(sample_sheet_bounds);
     }
 
