@@ -33,6 +33,13 @@ struct DragState {
     DragAxis y;
 };
 
+// How far a drag goes for each pixel, in pixels. Each kind of move remembers its own.
+struct StepFactors {
+    double points = 1.0;
+    double texts = 1.0;
+    double window = 1.0;
+};
+
 // The disc that held the view at the last optimisation, and the repaints in a row that it has not suited.
 struct RepaintRegion {
     Point reference_centre;
@@ -58,6 +65,7 @@ struct EditorState {
 
     PointingState pointing;
     DragState drag;
+    StepFactors step_factors;
     RepaintRegion repaint_region;
 
     // For the searches of model/picking.h.
