@@ -25,11 +25,6 @@ constexpr std::string_view help_text =
     "SET FG_DISPLAY=VESA7\t(VESA compatible card and driver - 1280 x 1024)\n"
     "SET FG_DISPLAY=VGA12\t(VGA card - 640 x 480)\t...etc.\n";
 
-constexpr int wide_message_area = 1023;
-constexpr int narrow_message_area = 639;
-constexpr int longest_command_bar = 201;
-constexpr int longest_status = 19;
-
 std::optional<GraphicsMode> detect_mode(Host& host) {
     if (const auto name = host.environment("FG_DISPLAY"); name && !name->empty()) return mode_named(*name);
     if (const auto desktop = host.desktop_size()) return mode_for_desktop(*desktop);
@@ -44,24 +39,6 @@ Screen* init_graphics_mode(Host& host, int code) {
     Screen* screen = mode ? host.set_mode(*mode) : nullptr;
     if (screen == nullptr) host.write_output(help_text);
     return screen;
-}
-
-ScreenLayout compute_screen_layout(PixelSize display, Lettering lettering) {
-    const bool wide = display.width >= wide_message_area;
-    const bool bitmap = lettering == Lettering::BITMAP;
-    const int area = wide ? wide_message_area : narrow_message_area;
-    const int title = wide ? 100 : 80;
-    const int half_row = (area - title) / 12;
-    const int bar_width = area - 15;
-    return {.display_width = display.width,
-            .display_height = display.height,
-            .message_area_width = area,
-            .title_field_width = title,
-            .half_row_characters = half_row,
-            .full_row_characters = 2 * half_row,
-            .command_bar_characters = std::min(bar_width / (bitmap ? 5 : 6), longest_command_bar),
-            .status_field_characters = std::min((title - 5) / 5, longest_status),
-            .wide_text_characters = bar_width / (bitmap ? 6 : 8)};
 }
 
 }  // namespace moxten

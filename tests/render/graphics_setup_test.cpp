@@ -33,12 +33,5 @@ TEST(InitGraphicsMode, TakesTheCodeThenTheVariableThenTheDesktop) {
     }
 }
 
-TEST(ScreenLayout, FollowsTheDisplayWidthAndTheLettering) {
-    EXPECT_EQ(compute_screen_layout({1024, 768}, Lettering::BITMAP),
-              (ScreenLayout{1024, 768, 1023, 100, 76, 152, 201, 19, 168}));
-    EXPECT_EQ(compute_screen_layout({800, 600}, Lettering::STROKED),
-              (ScreenLayout{800, 600, 639, 80, 46, 92, 104, 15, 78}));
-}
-
 }  // namespace
 }  // namespace moxten
