@@ -1,0 +1,118 @@
+#include "dialogs/saving.h"
+
+#include <vector>
+
+#include "common/text.h"
+#include "model/writer.h"
+#include "shell/messages.h"
+#include "shell/popup.h"
+#include "shell/prompts.h"
+#include "shell/shell.h"
+
+namespace moxten {
+namespace {
+
+constexpr std::string_view backup_file = "BACKUP.DRA";
+constexpr std::size_t max_file_name_length = 12;
+
+// The repaint that follows clears the message lines, so the popup makes sure that it was read.
+void report_failure(Shell& shell, WriteResult result, const std::string& what) {
+    const std::string text = (result == WriteResult::CANNOT_OPEN ? "Cannot open " : "Cannot write ") + what;
+    shell.messages.show_message(3, Align::CENTRED, text);
+    acknowledge_message(shell, text);
+}
+
+std::vector<std::string> read_leading_lines(const Files& files, std::string_view drawing_name) {
+    const std::string text =
+        files.read_text(files.exists(drawing_name) ? drawing_name : environment_file).value_or("");
+    std::vector<std::string> lines;
+    for (const std::string_view line : split_lines(text)) {
+        if (!line.starts_with("TT") && !line.starts_with("TB")) break;
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
+bool make_backup(Shell& shell, const std::string& name) {
+    const Files& files = shell.host.files();
+    // A backup never takes the place of the drawing that is being edited.
+    if (!files.exists(name) || files.same_file(name, backup_file) ||
+        files.same_file(shell.state.drawing_name, backup_file)) {
+        return true;
+    }
+    shell.messages.show_message(2, Align::CENTRED, "existing " + name + " being saved as BACKUP.DRA");
+    const auto old = files.read_bytes(name);
+    if (!old) {
+        report_failure(shell, WriteResult::CANNOT_OPEN, "drawing: " + name);
+        return false;
+    }
+    const WriteResult result = files.write(backup_file, *old, Durability::SYNCED);
+    if (result != WriteResult::WRITTEN) report_failure(shell, result, "backup drawing BACKUP.DRA");
+    return result == WriteResult::WRITTEN;
+}
+
+WriteResult write_drawing(Shell& shell, const std::string& name, SimulatorTextLines lines) {
+    const Files& files = shell.host.files();
+    if (!files.can_write(name)) return WriteResult::CANNOT_OPEN;
+
+    std::vector<std::string> leading = read_leading_lines(files, shell.state.drawing_name);
+    if (lines == SimulatorTextLines::EDIT) beep(shell);
+
+    const auto records = write_drawing_records(shell.drawing, shell.audit_lines);
+    if (!records) return WriteResult::CANNOT_WRITE;
+    std::string text;
+    for (const std::string& line : leading) text += line + '\n';
+    return files.write(name, text + *records, Durability::SYNCED);
+}
+
+UpdateResult update(Shell& shell, const std::string& name, SimulatorTextLines lines) {
+    return save_drawing(shell, name, lines) ? UpdateResult::SAVED : UpdateResult::SAVE_FAILED;
+}
+
+UpdateResult save_under_new_name(Shell& shell, NewName new_name) {
+    const std::string name = drawing_file_name(ask_text(shell, 2, "Enter the new drawing file name: "));
+    if (shell.host.files().exists(name) &&
+        !has_prefix_nocase("Y", ask_text(shell, 2, name + " already exists.  Overwrite? Yes or No: "))) {
+        return UpdateResult::OVERWRITE_REFUSED;
+    }
+    const UpdateResult result = update(shell, name, SimulatorTextLines::COPY);
+    if (result == UpdateResult::SAVED && new_name == NewName::RENAMES_THE_DRAWING) {
+        shell.state.drawing_name = name;
+        shell.messages.show_window_title(name);
+    }
+    return result;
+}
+
+}  // namespace
+
+std::string drawing_file_name(std::string_view typed) {
+    return with_default_extension(upper_case(typed.substr(0, max_file_name_length)), ".DRA");
+}
+
+bool save_drawing(Shell& shell, const std::string& name, SimulatorTextLines lines) {
+    shell.messages.show_status_word("updating");
+    if (!make_backup(shell, name)) return false;
+    const WriteResult result = write_drawing(shell, name, lines);
+    if (result != WriteResult::WRITTEN) {
+        report_failure(shell, result, "drawing: " + name);
+        return false;
+    }
+    shell.drawing.drawing_changed = false;
+    return true;
+}
+
+void show_menu_prompt(Shell& shell) {
+    shell.messages.show_message(3, Align::CENTRED, "use <middle mouse> to select menu item");
+}
+
+UpdateResult run_update_menu(Shell& shell, NewName new_name) {
+    switch (choose(shell, shell.state.menus.update_menu)) {
+        case 'U': return update(shell, shell.state.drawing_name, SimulatorTextLines::COPY);
+        case 'E': return update(shell, shell.state.drawing_name, SimulatorTextLines::EDIT);
+        case 'S': return save_under_new_name(shell, new_name);
+        case 'Q': return UpdateResult::QUIT_WITHOUT_UPDATING;
+        default: return UpdateResult::RETURN_TO_DRAWING;
+    }
+}
+
+}  // namespace moxten

@@ -1,0 +1,34 @@
+// Saving the drawing, and the update menu that offers it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace moxten {
+
+class Shell;
+
+// Gives a new drawing its content and its simulator text.
+inline constexpr std::string_view environment_file = "MOXTEN.ENV";
+
+// Twelve characters at most, in upper case, with ".DRA" unless it has an extension.
+std::string drawing_file_name(std::string_view typed);
+
+// The TT and TB lines at the head of the drawing's file.
+enum class SimulatorTextLines { COPY, EDIT };
+
+// Writes the drawing to the file `name`, whose old content becomes BACKUP.DRA, and clears drawing_changed.
+// A failure is reported to the user, and leaves that file and the flag as they were.
+[[nodiscard]] bool save_drawing(Shell& shell, const std::string& name, SimulatorTextLines lines);
+
+enum class UpdateResult { SAVED, SAVE_FAILED, OVERWRITE_REFUSED, RETURN_TO_DRAWING, QUIT_WITHOUT_UPDATING };
+
+// What "SAVE file under new name" does with the name.
+enum class NewName { NAMES_A_COPY, RENAMES_THE_DRAWING };
+
+void show_menu_prompt(Shell& shell);
+
+// Shows the menu until a choice is made, and carries that out.
+UpdateResult run_update_menu(Shell& shell, NewName new_name);
+
+}  // namespace moxten

@@ -1,0 +1,54 @@
+#include "plfed/main_loop.h"
+
+#include "dialogs/saving.h"
+#include "editor/command_loop.h"
+#include "model/dormant.h"
+#include "shell/messages.h"
+#include "shell/popup.h"
+#include "shell/shell.h"
+
+namespace moxten {
+namespace {
+
+ExitState create_simulator_input(Shell& shell) {
+    const auto disconnected = set_dormant_connections(shell.drawing.elements, shell.drawing.layers.dormant);
+    beep(shell);
+    return ExitState::BACK_TO_DRAWING;
+}
+
+void run_printer_menu(Shell& shell) {
+    const int choice = choose(shell, shell.state.menus.printer_menu, {.on_close = 'R'});
+    if (choice != 'R') beep(shell);
+}
+
+ExitState run_exit_menu(Shell& shell) {
+    switch (choose(shell, shell.state.menus.exit_menu, {.on_close = 'E'})) {
+        case 'C': return create_simulator_input(shell);
+        case 'P': run_printer_menu(shell); return ExitState::BACK_TO_DRAWING;
+        case 'E': return ExitState::LEAVE;
+        default: return ExitState::BACK_TO_DRAWING;
+    }
+}
+
+ExitState run_menus(Shell& shell) {
+    show_menu_prompt(shell);
+    if (shell.drawing.drawing_changed) {
+        const UpdateResult result = run_update_menu(shell, NewName::NAMES_A_COPY);
+        if (result == UpdateResult::QUIT_WITHOUT_UPDATING) return ExitState::LEAVE;
+        if (result != UpdateResult::SAVED) return ExitState::BACK_TO_DRAWING;
+    }
+    return run_exit_menu(shell);
+}
+
+}  // namespace
+
+ExitState main_menu_loop(Shell& shell) {
+    ExitState exit_state = ExitState::BACK_TO_DRAWING;
+    while (exit_state == ExitState::BACK_TO_DRAWING) {
+        editor_command_loop(shell);
+        exit_state = run_menus(shell);
+    }
+    return exit_state;
+}
+
+}  // namespace moxten
