@@ -1,0 +1,32 @@
+// Putting the label of a specification or a measurement on the stream or the unit whose variable it names.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "process/flowsheet.h"
+
+namespace moxten {
+
+class Shell;
+
+struct LabelRequest {
+    Point start;
+    double angle = 0.0;  // until it is locked on
+    std::string symbol;  // what is shown meanwhile: a bubble's glyph, and a name when there is one
+
+    // A stream that the label is locked on from the start, and cannot leave.
+    DrawItem* held_on = nullptr;
+};
+
+struct PlacedLabel {
+    Label label;               // of the working text size
+    DrawItem* item = nullptr;  // a stream, or a unit that has variables
+};
+
+// The label is shown in the working text colour, and is off the screen again afterwards. Gives nothing when
+// the user picks "Quit" with nothing to lock on.
+std::optional<PlacedLabel> place_control_label(Shell& shell, const Flowsheet& flowsheet,
+                                               const LabelRequest& request);
+
+}  // namespace moxten

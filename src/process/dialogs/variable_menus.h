@@ -1,0 +1,19 @@
+// Choosing one of the variables of a stream or a unit.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "process/flowsheet.h"
+
+namespace moxten {
+
+class Shell;
+
+// Both give the name as a specification keeps it. When there is none to choose they say so, and give nothing.
+std::optional<std::string> choose_variable(Shell& shell, const Flowsheet& flowsheet, const DrawItem& item);
+std::optional<std::string> choose_component(Shell& shell, const Flowsheet& flowsheet, const DrawItem& stream,
+                                            std::span<const std::string> used = {});
+
+}  // namespace moxten
