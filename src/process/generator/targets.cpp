@@ -1,0 +1,109 @@
+#include "process/generator/targets.h"
+
+#include "common/text.h"
+#include "model/picking.h"
+#include "process/names.h"
+#include "process/parameters.h"
+#include "process/simulator_text.h"
+
+namespace moxten {
+namespace {
+
+bool lies_on_edge(Segment edge, Point label) {
+    constexpr double slack = 0.05;
+    return point_in_widened_box(edge.start, edge.end, label, slack) &&
+           point_segment_distance(label, edge).distance <= close_distance;
+}
+
+// In the order in which an abbreviation is looked for among them.
+EquipmentParameterList all_variables(const Flowsheet& flowsheet, const DrawItem& unit) {
+    EquipmentParameterList list = tag_variables(unit);
+    for (const EquipmentParameterList& more :
+         {type_parameters(unit), group_variables(flowsheet.group_of(unit))}) {
+        list.insert(list.end(), more.begin(), more.end());
+    }
+    if (get_unit_class(unit) == UnitType::REACTOR) {
+        for (const std::string_view name : reaction_variables) list.push_back({std::string(name)});
+    }
+    return list;
+}
+
+// The term of an objective is always called OPTIMIZE, whatever the name of the variable that it stands for.
+std::string objective_variable(const Flowsheet& flowsheet, const DrawItem& unit, const std::string& term) {
+    const EquipmentParameterList list = all_variables(flowsheet, unit);
+    if (find_abbreviated(list, term) != nullptr || !abbreviates_objective(term)) return term;
+    for (const EquipmentParameter& variable : list) {
+        if (abbreviates_minimised(variable.name) || abbreviates_objective(variable.name))
+            return variable.name;
+    }
+    return term;
+}
+
+}  // namespace
+
+bool abbreviates_objective(std::string_view name) {
+    return has_prefix(name, "OPTIMIZE");
+}
+
+bool abbreviates_minimised(std::string_view name) {
+    return has_prefix(name, "MINIMIZE");
+}
+
+Targets::Targets(Generation& generation)
+    : generation_(generation),
+      streams_(generation.flowsheet.drawing().elements.items, ITEM_STREAM_LINE),
+      units_(generation.flowsheet.drawing().elements.items, ITEM_UNIT_POLYGON) {}
+
+void Targets::attach_control_elements() const {
+    for (DrawItem& item : generation_.flowsheet.drawing().elements.items) {
+        auto* control = item.get_if<ControlElement>();
+        if (control == nullptr) continue;
+        DrawItem* owner = units_.first_at(control->label.position, passes_closely);
+        if (owner == nullptr) owner = streams_.first_at(control->label.position, passes_closely);
+        if (owner != nullptr) control->owner = owner;
+        if (!control->measurements.empty()) generation_.measurements_present = true;
+    }
+}
+
+SpecTarget Targets::resolve_spec_target(DrawItem& element, const SpecNode& term) const {
+    const auto& control = element.as<ControlElement>();
+    const bool is_first = &term == &control.specifications.front();
+    const Point label = term.label.position;
+    DrawItem* entity =
+        is_first && control.control_kind == ControlKind::BOTH ? control.owner : entity_at(label);
+    if (term.spec_kind == SpecKind::OPTIMIZE && entity != nullptr && entity->is<UnitPolygon>()) {
+        return variable_of(entity, objective_variable(generation_.flowsheet, *entity, term.name), element,
+                           label);
+    }
+    return variable_of(entity, term.name, element, label);
+}
+
+SpecTarget Targets::resolve_spec_target(DrawItem& element, const MeasurementNode& measurement) const {
+    const Point label = measurement.label.position;
+    return variable_of(entity_at(label), measurement.name, element, label);
+}
+
+DrawItem* Targets::entity_at(Point label) const {
+    DrawItem* stream = streams_.first_at(label, passes_closely);
+    return stream != nullptr ? stream : units_.first_at(label, lies_on_edge);
+}
+
+SpecTarget Targets::variable_of(DrawItem* entity, const std::string& name, DrawItem& element,
+                                Point label) const {
+    const Flowsheet& flowsheet = generation_.flowsheet;
+    const std::string variable = quote_name(name, max_name_length);
+    if (entity != nullptr && entity->is<StreamLine>())
+        return {entity, stream_reference(flowsheet, *entity), variable};
+    if (entity != nullptr) {
+        const EquipmentParameterList list = all_variables(flowsheet, *entity);
+        if (const EquipmentParameter* found = find_abbreviated(list, name)) {
+            return {nullptr, variable_block_name(flowsheet, *entity, found->source), variable};
+        }
+    }
+
+    const std::string fault = entity != nullptr ? ": found no variable " + name : " is not connected";
+    generation_.user.offer_to_delete(element, formatted(" at (%g,%g)", label.x, label.y) + fault);
+    throw GenerationStopped();
+}
+
+}  // namespace moxten
