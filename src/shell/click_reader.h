@@ -40,7 +40,7 @@ private:
     };
 
     bool is_echo(const ButtonActivity& activity) const;
-    ClickKind classify(ButtonActivity sequence, Milliseconds deadline, ClickTiming timing);
+    MouseClick await_end(ButtonActivity sequence, Milliseconds deadline, ClickTiming timing);
 
     Host& host_;
     ButtonActivity next_sequence_;

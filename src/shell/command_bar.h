@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/scoped_value.h"
 #include "platform/pixel.h"
 #include "render/bitmap_fonts.h"
 
@@ -42,6 +43,9 @@ public:
     void insert_command_word(CommandWord word, int n);
     void delete_command_word(int n);
 
+    // Puts the present words back at the end of the scope.
+    ScopedValue<std::vector<Word>> keep_words() { return ScopedValue(words_); }
+
     // With two blanks between the words.
     std::string text() const;
 
@@ -67,6 +71,7 @@ private:
     Lettering lettering() const;
     std::size_t word_at(int x) const;
     int first_character(std::size_t word) const;
+    int end_character(std::size_t word) const;
     void draw_bands();
     void set_highlight(std::optional<PixelBox> box);
 

@@ -37,6 +37,10 @@ struct CloseRequest {};
 // std::monostate is a pass in which nothing happened, though the pointer may have moved.
 using InputEvent = std::variant<std::monostate, TypedKey, Arrow, AltKey, UnknownKey, Click, CloseRequest>;
 
+inline bool is_nothing(const InputEvent& event) {
+    return std::holds_alternative<std::monostate>(event);
+}
+
 // The event of the scan code that follows `extended_key`.
 InputEvent extended_key_event(int code);
 

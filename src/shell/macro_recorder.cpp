@@ -91,6 +91,13 @@ void MacroRecorder::record_key(int code) {
     }
 }
 
+void MacroRecorder::record_typed_key(char character) {
+    if (!recording_) return;
+    if (character == enter_key) return record_key(enter_key);
+    record_movement();
+    record_character(character);
+}
+
 void MacroRecorder::record_character(char character) {
     // Written bare, a bracket would open a command.
     line_ += character == '[' ? "[[]" : std::string(1, character);
@@ -142,6 +149,7 @@ int MacroRecorder::take_delay() {
 }
 
 void MacroRecorder::record_movement() {
+    if (!recording_) return;
     const Pixel position = console_.pointer();
     if (position == last_position_) return record_pause();
     append_formatted(line_, "[RelMove %d %d %d]", position.x - last_position_.x,

@@ -28,6 +28,12 @@ public:
     void record_key(int code);
     void record_button(MouseButton button, ClickKind kind);
 
+    // A character as it was typed, also one with bit 7 set.
+    void record_typed_key(char character);
+
+    // Of the pointer since the last event. Every event begins with it.
+    void record_movement();
+
     // A pick of the word under the pointer. `key` is the letter that the pick gives.
     void record_command_pick(char key);
 
@@ -41,7 +47,6 @@ public:
 private:
     bool may_overwrite(const std::string& name);
     int take_delay();
-    void record_movement();
     void record_pause();
     void record_character(char character);
     void flush_macro_line();

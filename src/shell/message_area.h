@@ -45,7 +45,7 @@ private:
         int characters = 0;
     };
 
-    Field take_field(int line, std::string_view text);
+    Field take_field(int line, std::string text, int spare_cells = 0);
     void write(Field field, Align align, std::string_view text);
     void write_small(int baseline, std::string_view text);
     void draw_half_row_separator();

@@ -53,6 +53,9 @@ public:
     // Hands the picture of the pointer to the screen.
     void refresh_pointer();
 
+    // The same while nobody reads the input: the picture follows the mouse, and the position stays.
+    void show_with_mouse(Pixel mouse);
+
 private:
     Host& host_;
     Device& device_;

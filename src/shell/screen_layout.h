@@ -17,6 +17,9 @@ inline constexpr int frame = 13;
 inline constexpr int heading = 15;
 }  // namespace ui_colour
 
+// The pixels of the command bar that no word reaches.
+inline constexpr int bar_margins = 15;
+
 struct ScreenLayout {
     int width = 0;  // the x of the message area's right edge
     int title_width = 0;

@@ -1,0 +1,82 @@
+#include "shell/prompts.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "common/text.h"
+#include "shell/messages.h"
+#include "shell/screen_layout.h"
+#include "shell/shell.h"
+
+namespace moxten {
+namespace {
+
+constexpr int passes_per_blink = 1000;
+
+// Clicks and extended keys are dropped. A prompt has no "Quit", so it refuses to close the window.
+char await_key(Shell& shell, PixelBox cursor) {
+    const auto look = shell.pointer.with_look({PointerShape::CROSS, cursor.min + Pixel{2, -6}});
+    for (int pass = 0;; pass = (pass + 1) % (2 * passes_per_blink)) {
+        const InputEvent event = shell.input.next_event(ClickTiming::AT_RELEASE);
+        shell.input.take_event();
+        if (const auto* key = std::get_if<TypedKey>(&event)) return key->character;
+        if (std::holds_alternative<CloseRequest>(event)) beep(shell);
+        if (pass % passes_per_blink == 0) {
+            shell.device.screen().fill(cursor, {pass == 0 ? ui_colour::frame : ui_colour::background});
+        }
+        shell.input.idle();
+    }
+}
+
+// An answer must begin like 1, -1, .5 or -.5. What follows the number does not count.
+std::optional<double> leading_number(std::string_view answer) {
+    std::string_view digits = answer;
+    if (digits.starts_with('-')) digits.remove_prefix(1);
+    if (digits.starts_with('.')) digits.remove_prefix(1);
+    if (digits.empty() || !is_digit(digits.front())) return std::nullopt;
+    const std::string decimal(answer.substr(0, answer.find_first_of("xX")));
+    return std::strtod(decimal.c_str(), nullptr);
+}
+
+}  // namespace
+
+std::string ask_text(Shell& shell, int line, std::string_view prompt, const TextEntry& entry) {
+    const std::size_t max_length = std::min(entry.max_length, max_answer_length);
+    const std::string question(prompt);
+    std::string answer = copy_bounded(entry.initial, max_length);
+    shell.messages.show_message(line, Align::LEFT, question + answer);
+
+    while (true) {
+        const char key = await_key(shell, shell.messages.show_entry(line, question + answer));
+        if (key == enter_key) break;
+        if (key == backspace_key) {
+            if (!answer.empty()) answer.pop_back();
+            continue;
+        }
+        if (answer.size() < max_length) answer += key;
+        if (answer.size() == max_length) break;
+    }
+    shell.messages.show_entry(line, question + answer);
+    return answer;
+}
+
+double ask_real(Shell& shell, std::string_view name, double current, double minimum, double maximum) {
+    const std::string label(name);
+    while (true) {
+        const std::string answer = ask_text(shell, 3, formatted("enter %s (%g) = ", label.c_str(), current));
+        const std::optional<double> value = answer.empty() ? current : leading_number(answer);
+        if (!value) {
+            beep(shell);
+            show_numbered_message(shell, 1, Align::CENTRED, Message::NOT_NUMERIC);
+        } else if (answer.empty() || (*value >= minimum && *value <= maximum)) {
+            shell.messages.show_message(2, Align::CENTRED, formatted("%s = %g", label.c_str(), *value));
+            return *value;
+        } else {
+            acknowledge_message(shell, formatted("entered %20s=%g is not in the range %g to %g",
+                                                 label.c_str(), *value, minimum, maximum));
+        }
+    }
+}
+
+}  // namespace moxten
