@@ -2,19 +2,13 @@
 
 #include "dialogs/saving.h"
 #include "editor/command_loop.h"
-#include "model/dormant.h"
+#include "process/dialogs/simulator_input.h"
 #include "shell/messages.h"
 #include "shell/popup.h"
 #include "shell/shell.h"
 
 namespace moxten {
 namespace {
-
-ExitState create_simulator_input(Shell& shell) {
-    const auto disconnected = set_dormant_connections(shell.drawing.elements, shell.drawing.layers.dormant);
-    beep(shell);
-    return ExitState::BACK_TO_DRAWING;
-}
 
 void run_printer_menu(Shell& shell) {
     const int choice = choose(shell, shell.state.menus.printer_menu, {.on_close = 'R'});
@@ -23,7 +17,7 @@ void run_printer_menu(Shell& shell) {
 
 ExitState run_exit_menu(Shell& shell) {
     switch (choose(shell, shell.state.menus.exit_menu, {.on_close = 'E'})) {
-        case 'C': return create_simulator_input(shell);
+        case 'C': return create_simulator_input_command(shell);
         case 'P': run_printer_menu(shell); return ExitState::BACK_TO_DRAWING;
         case 'E': return ExitState::LEAVE;
         default: return ExitState::BACK_TO_DRAWING;
