@@ -14,6 +14,7 @@ public:
     // Prompts are messages too.
     virtual void message_shown(int line, std::string_view text) = 0;
     virtual void popup_opened(const Menu& menu) = 0;
+    virtual void popup_closed() {}
 };
 
 }  // namespace moxten

@@ -183,6 +183,7 @@ std::optional<int> popup_menu(Shell& shell, Menu& menu, const PopupOptions& opti
     const auto mode = shell.device.with_write_mode(WriteMode::REPLACE);
     const std::optional<int> result = Popup(shell, menu, options).run();
     shell.pointer.set_pointer_position(before);
+    if (shell.observer != nullptr) shell.observer->popup_closed();
     return result;
 }
 

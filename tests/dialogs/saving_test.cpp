@@ -1,0 +1,112 @@
+#include "dialogs/saving.h"
+
+#include "support/test_drawing.h"
+#include "support/test_editor.h"
+
+namespace moxten {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr std::string_view old_plant =
+    "TT TITLE one\r\nTB END\r\nL 10 10 50 10 1 6 1 0.1 3 101 102\r\nTT late\r\n";
+
+TestEditor& draw_and_quit(TestEditor& editor) {
+    return editor.left({50, 10}).middle({50, 40}).type("Q");
+}
+
+TEST(Saving, KeepsTheOldFileAsTheBackupAndCarriesItsSimulatorText) {
+    TestEditor editor(old_plant, "plant.dra");
+    const TempFolder& folder = editor.host.folder;
+    draw_and_quit(editor).choose("UPDATE file");
+    EXPECT_THAT(editor.log(), Contains("2: existing PLANT.DRA being saved as BACKUP.DRA"));
+    EXPECT_EQ(folder.read("BACKUP.DRA"), old_plant);
+    const std::string first = folder.read("plant.dra");
+    EXPECT_THAT(first, StartsWith("TT TITLE one\nTB END\nE "));
+    EXPECT_EQ(item_records(first), "L 10 10 50 10 1 6 1 0.1 3 101 102\nL 50 10 50 40 1 6 1 0.1 3 102 103\n");
+
+    editor.choose("Return to drawing").middle({90, 40}).quit_and_save();
+    EXPECT_EQ(folder.read("BACKUP.DRA"), first);
+    EXPECT_THAT(folder.names(), ElementsAre("BACKUP.DRA", "plant.dra"));
+}
+
+TEST(Saving, ANewDrawingTakesItsSimulatorTextFromTheEnvironmentFile) {
+    TestEditor editor;
+    editor.file("MOXTEN.ENV", "TT from env\n");
+    EXPECT_THAT(editor.middle({9, 9}).quit_and_save(), StartsWith("TT from env\nE "));
+    EXPECT_FALSE(editor.host.folder.has("BACKUP.DRA"));
+}
+
+TEST(Saving, ACopyCarriesTheDrawingsOwnTextAndOverwritesOnlyWhenToldTo) {
+    TestEditor editor(old_plant);
+    const TempFolder& folder = editor.host.folder;
+    editor.file("VERYLONG.DRA", "TT other\n");
+    draw_and_quit(editor).choose("SAVE file").answer("verylongname.x");
+    EXPECT_EQ(editor.message(2), "VERYLONG.DRA already exists.  Overwrite? Yes or No: ");
+    EXPECT_EQ(editor.answer("n").status(), "process 0");
+    EXPECT_EQ(folder.read("VERYLONG.DRA"), "TT other\n");
+
+    editor.type("Q").choose("SAVE file").answer("verylong").answer("y");
+    EXPECT_THAT(folder.read("VERYLONG.DRA"), StartsWith("TT TITLE one\nTB END\nE "));
+    EXPECT_EQ(folder.read("BACKUP.DRA"), "TT other\n");
+    EXPECT_EQ(folder.read("PLANT.DRA"), old_plant);
+    EXPECT_EQ(editor.shell().state.drawing_name, "PLANT.DRA");
+    EXPECT_THAT(editor.popup(), HasSubstr("EXIT from drawing"));
+}
+
+TEST(Saving, TheNewNameCanBecomeTheDrawings) {
+    TestEditor editor(old_plant);
+    editor.run([](Shell& shell) { run_update_menu(shell, NewName::RENAMES_THE_DRAWING); });
+    editor.choose("SAVE file").answer("new");
+    EXPECT_EQ(editor.shell().state.drawing_name, "NEW.DRA");
+    EXPECT_THAT(editor.host.folder.read("NEW.DRA"), StartsWith("TT TITLE one\n"));
+}
+
+TEST(Saving, ADrawingNamedLikeTheBackupKeepsItsContent) {
+    TestEditor editor(old_plant, "BACKUP.DRA");
+    editor.file("OTHER.DRA", "TT other\n");
+    draw_and_quit(editor).choose("SAVE file").answer("other").answer("y");
+    EXPECT_EQ(editor.host.folder.read("BACKUP.DRA"), old_plant);
+    EXPECT_THAT(editor.choose("Return").middle({90, 40}).quit_and_save(),
+                StartsWith("TT TITLE one\nTB END\nE "));
+}
+
+void expect_failed_save(TestEditor& editor, const std::string& message) {
+    EXPECT_EQ(editor.message(3), message);
+    EXPECT_EQ(editor.popup(), "Please acknowledge:|" + message);
+    EXPECT_EQ(editor.acknowledge().status(), "process 0");
+    EXPECT_TRUE(editor.drawing().drawing_changed);
+    EXPECT_EQ(editor.drawing().elements.items.size(), 2U);
+    EXPECT_EQ(editor.host.folder.read("PLANT.DRA"), old_plant);
+}
+
+TEST(Saving, AFullDiskLeavesEveryFileWhole) {
+    for (const std::size_t room : {std::size_t{10}, old_plant.size()}) {
+        TestEditor editor(old_plant);
+        draw_and_quit(editor.file("BACKUP.DRA", "older"));
+        {
+            const FullDisk full(room);
+            editor.choose("UPDATE file");
+        }
+        const bool backed_up = room == old_plant.size();
+        expect_failed_save(
+            editor, backed_up ? "Cannot write drawing: PLANT.DRA" : "Cannot write backup drawing BACKUP.DRA");
+        EXPECT_EQ(editor.host.folder.read("BACKUP.DRA"), backed_up ? old_plant : "older");
+        EXPECT_THAT(editor.host.folder.names(), ElementsAre("BACKUP.DRA", "PLANT.DRA"));
+    }
+}
+
+TEST(Saving, AFileThatCannotBeOpenedIsReported) {
+    TestEditor editor(old_plant);
+    editor.file("BACKUP.DRA/in the way", "");
+    draw_and_quit(editor).choose("UPDATE file");
+    expect_failed_save(editor, "Cannot open backup drawing BACKUP.DRA");
+    editor.type("Q").choose("SAVE file").answer("no/dir");
+    expect_failed_save(editor, "Cannot open drawing: NO/DIR.DRA");
+}
+
+}  // namespace
+}  // namespace moxten
