@@ -46,6 +46,7 @@ public:
     // The rest of the line, behind the one character that separates it from the last number.
     std::string_view rest() const { return from(rest_, stopped_ ? 0 : 1); }
     std::string text(std::size_t length = max_text_length) const { return text_field(rest(), length); }
+    std::string whole_text() const { return std::string(rest().substr(0, rest().find('\0'))); }
 
     Record part_marker() {
         constexpr std::size_t name_offset = std::string_view(" start of ").size();
@@ -241,7 +242,8 @@ Record RecordParser::parse_sub_record(char code, Fields& fields) {
         read_lettering(fields);
         auto type = TagType::NONE;
         fields.read(type);
-        return record::Text{current_.label, current_.text_colour, current_.text_layer, type, fields.text()};
+        return record::Text{current_.label, current_.text_colour, current_.text_layer, type,
+                            whole_texts_ ? fields.whole_text() : fields.text()};
     }
     if (code == 'V' && header_ == Header::POLYGON) {
         fields.read(current_.second_point, current_.line);

@@ -250,6 +250,9 @@ public:
     // For a header that the reader refuses: its sub-records become unrecognised.
     void drop_header() { header_ = Header::NONE; }
 
+    // From now on the text of a T record is the rest of its line, however long, with its tabs and blanks.
+    void keep_whole_texts() { whole_texts_ = true; }
+
 private:
     class Fields;
 
@@ -277,6 +280,7 @@ private:
 
     Header header_ = Header::NONE;
     bool takes_vertices_ = false;  // an S or an M of the control element has been read
+    bool whole_texts_ = false;
     Current current_;
     record::Grid grid_;
     View view_;

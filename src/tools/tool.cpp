@@ -1,0 +1,126 @@
+#include "tools/tool.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <utility>
+
+#include "common/text.h"
+
+namespace moxten {
+namespace {
+
+// A product of two such numbers is still finite.
+bool is_moderate(double value) {
+    return std::abs(value) <= std::numeric_limits<float>::max();
+}
+
+std::string cut_own_name(std::string_view path, std::size_t length) {
+    const std::string_view name = own_name(path);
+    return copy_bounded(path, path.size() - name.size() + std::min(length, name.size()));
+}
+
+}  // namespace
+
+int tool_main(Tool tool, int count, char** words) {
+    // A limit on the size of files is then a write error like any other.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const Files files;
+    try {
+        return tool({{words + std::min(count, 1), words + count}, files, std::cout});
+    } catch (const std::bad_alloc&) {
+        return report_failure(std::cout, ToolFailure("Insufficient Memory"));
+    }
+}
+
+int report_failure(std::ostream& console, const ToolFailure& failure) {
+    console << failure.what() << "\n\a";
+    return failure_exit_code;
+}
+
+int whole_argument(const std::string& argument) {
+    const long value = std::strtol(argument.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
+}
+
+double real_argument(const std::string& argument) {
+    const double value = std::strtod(argument.c_str(), nullptr);
+    return is_moderate(value) ? value : 0.0;
+}
+
+std::optional<double> positive_argument(const std::string& argument) {
+    char* end = nullptr;
+    const double value = std::strtod(argument.c_str(), &end);
+    if (*end != '\0' || !is_moderate(value) || value <= 0.0) return std::nullopt;
+    return value;
+}
+
+std::string_view own_name(std::string_view path) {
+    const std::size_t separator = path.find_last_of("/\\");
+    return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
+std::string with_extension_if_none(std::string_view path, std::string_view extension) {
+    const bool has_extension = own_name(path).find('.') != std::string_view::npos;
+    return std::string(path).append(has_extension ? "" : extension);
+}
+
+std::string without_extensions(std::string_view path) {
+    return cut_own_name(path, own_name(path).find('.'));
+}
+
+std::string without_last_extension(std::string_view path) {
+    return cut_own_name(path, own_name(path).rfind('.'));
+}
+
+InputFile open_drawing(const Files& files, const std::string& argument) {
+    std::string name = with_extension_if_none(argument, ".DRA");
+    auto text = files.read_text(name);
+    if (!text) throw ToolFailure("file " + argument + " not found");
+    return {std::move(name), std::move(*text)};
+}
+
+OutputFile::OutputFile(const Invocation& call, std::string name, const std::vector<std::string>& inputs,
+                       const std::string& refusal)
+    : call_(call), name_(std::move(name)) {
+    const Files& files = call.files;
+    const auto is_output = [&](const std::string& input) { return files.same_file(name_, input); };
+    beside_input_ = std::ranges::any_of(inputs, is_output);
+    if (beside_input_ && own_name(files.host_path(name_)) == own_name(name_)) {
+        throw ToolFailure(refusal + "\n" + name_ + " would replace an input file");
+    }
+    if (!beside_input_ && !files.can_write(name_)) throw ToolFailure(refusal);
+}
+
+void OutputFile::append(std::string_view bytes) {
+    if (bytes_.size() + bytes.size() > call_.longest_output) {
+        throw ToolFailure(formatted("%s would be longer than %zu bytes", name_.c_str(), call_.longest_output));
+    }
+    bytes_ += bytes;
+}
+
+void OutputFile::commit(Durability durability) const {
+    const WriteResult result = beside_input_ ? call_.files.write_as_spelled(name_, bytes_, durability)
+                                             : call_.files.write(name_, bytes_, durability);
+    if (result != WriteResult::WRITTEN) throw ToolFailure("Could not write " + name_);
+}
+
+void append_fixed(std::string& text, double value, int decimals) {
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 32> digits;
+    char* end = digits.data();
+    if (decimals == 0 && std::abs(value) < INT32_MAX) {
+        if (std::signbit(value)) *end++ = '-';
+        end = std::to_chars(end, digits.end(), std::lrint(std::abs(value))).ptr;
+    } else {
+        end = std::to_chars(end, digits.end(), value, std::chars_format::fixed, decimals).ptr;
+    }
+    text.append(digits.data(), end - digits.data());
+}
+
+}  // namespace moxten
