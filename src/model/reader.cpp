@@ -11,9 +11,8 @@
 namespace moxten {
 namespace {
 
-// A line whose ends are closer than this in x and in y is dropped.
+// A stream whose ends are closer than this in x and in y is dropped.
 constexpr double shortest_stream = 0.3;
-constexpr double shortest_plain_line = 0.0009;
 
 // The range of the scale at which a file is shown while it is read.
 constexpr double least_loading_scale = 0.5;

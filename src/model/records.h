@@ -15,6 +15,9 @@ namespace moxten {
 // The longest audit line, and the longest line of text for the simulator input.
 inline constexpr std::size_t max_line_text_length = 80;
 
+// Every reader drops a plain line whose ends are closer than this in x and in y.
+inline constexpr double shortest_plain_line = 0.0009;
+
 struct LineFields {
     int style = 1;
     int colour = 0;

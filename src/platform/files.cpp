@@ -183,7 +183,8 @@ WriteResult Files::write(std::string_view name, std::string_view content, Durabi
     return replace(behind_links(host_path(name)), content, durability);
 }
 
-WriteResult Files::write_as_spelled(std::string_view name, std::string_view content, Durability durability) const {
+WriteResult Files::write_as_spelled(std::string_view name, std::string_view content,
+                                    Durability durability) const {
     const fs::path given = with_slashes(name);
     const fs::path path = fs::path(host_path(given.parent_path().native())) / given.filename();
     return replace(behind_links(path), content, durability);

@@ -42,7 +42,8 @@ public:
 
     // As write, but the last component keeps the given spelling even when a file differs from it only in
     // case.
-    [[nodiscard]] WriteResult write_as_spelled(std::string_view name, std::string_view content, Durability durability = Durability::FLUSHED) const;
+    [[nodiscard]] WriteResult write_as_spelled(std::string_view name, std::string_view content,
+                                               Durability durability = Durability::FLUSHED) const;
 
     // Whether write would get as far as writing, for dialogues that refuse a name before they ask on.
     bool can_write(std::string_view name) const;

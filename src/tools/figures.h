@@ -1,16 +1,22 @@
-// The figures that more than one converter builds: the head of an arrow and the ends of an arc.
+// What more than one converter has to know about arrowheads, arcs and texts.
 #pragma once
 
 #include <optional>
 
 #include "common/point.h"
+#include "common/stroke_font.h"
 
 namespace moxten {
 
+inline constexpr int solid_style = 1;
 inline constexpr double full_turn_degrees = 360.0;
 
 // The ratio of an arrowhead's length to its half width, unless the drawing's own is used.
 inline constexpr double default_arrowhead_length = 4.5;
+
+constexpr bool shifts_baseline(char code) {
+    return code == half_line_up || code == half_line_down;
+}
 
 enum class Barb { LEFT = 1, RIGHT = -1 };
 

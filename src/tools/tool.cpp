@@ -100,7 +100,8 @@ OutputFile::OutputFile(const Invocation& call, std::string name, const std::vect
 
 void OutputFile::append(std::string_view bytes) {
     if (bytes_.size() + bytes.size() > call_.longest_output) {
-        throw ToolFailure(formatted("%s would be longer than %zu bytes", name_.c_str(), call_.longest_output));
+        throw ToolFailure(
+            formatted("%s would be longer than %zu bytes", name_.c_str(), call_.longest_output));
     }
     bytes_ += bytes;
 }

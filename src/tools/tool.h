@@ -1,5 +1,5 @@
-// What the command-line tools have in common: how one is called, how it fails, and how it names and writes its
-// output. A tool is a function from an invocation to an exit code, so it also runs inside a test.
+// What the command-line tools have in common: how one is called, how it fails, and how it names and writes
+// its output. A tool is a function from an invocation to an exit code, so it also runs inside a test.
 #pragma once
 
 #include <cstddef>

@@ -49,9 +49,10 @@ double design_sweep(const record::Arc& arc) {
 // A line of text that is too long for one record goes on in the next, exactly where the first one ends.
 bool continues(const record::Text& group, const record::Text& next) {
     const LabelFields& label = group.label;
-    const Point end = label.position + direction(label.angle) * (static_cast<double>(group.text.size()) * label.width);
-    return next.label.height == label.height && next.label.width == label.width && next.label.angle == label.angle &&
-           next.colour == group.colour && next.layer == group.layer &&
+    const Point end =
+        label.position + direction(label.angle) * (static_cast<double>(group.text.size()) * label.width);
+    return next.label.height == label.height && next.label.width == label.width &&
+           next.label.angle == label.angle && next.colour == group.colour && next.layer == group.layer &&
            within(next.label.position, end, converter_tolerance);
 }
 
@@ -118,8 +119,16 @@ private:
         if (!head) return shaft.end;
         const Segment left = head->inner_stroke(Barb::LEFT);
         const Segment right = head->inner_stroke(Barb::RIGHT);
-        std::array vertices = {head->base(), head->tip, left.start, left.end, right.end, right.start, head->tip,
-                               head->barb(Barb::LEFT), head->barb(Barb::RIGHT), head->tip};
+        std::array vertices = {head->base(),
+                               head->tip,
+                               left.start,
+                               left.end,
+                               right.end,
+                               right.start,
+                               head->tip,
+                               head->barb(Barb::LEFT),
+                               head->barb(Barb::RIGHT),
+                               head->tip};
         for (Point& vertex : vertices) vertex = uors(vertex);
         file_.write_line_string({.level = line.line.layer}, vertices);
         return head->base();
@@ -153,7 +162,8 @@ private:
     // The drawing's arcs run clockwise, so this one starts at the other's end.
     void write_arc_element(const record::Arc& arc) {
         const double radius = uors(arc.radius);
-        file_.write_arc(symbology_of(arc.line), {uors(arc.centre), radius, radius * arc.aspect, arc.end, design_sweep(arc)});
+        file_.write_arc(symbology_of(arc.line),
+                        {uors(arc.centre), radius, radius * arc.aspect, arc.end, design_sweep(arc)});
     }
 
     void write_text_element(const record::Text& text) {
@@ -177,9 +187,11 @@ private:
         const Point along = direction(text.angle);
         const double below = 0.5 * text.height;
         const double above = 1.5 * text.height;
-        const double length = (static_cast<double>(text.characters.size()) - gap_behind_character) * text.width;
-        return Box::spanning(truncated(text.origin - Point{above * along.y, below * along.x}),
-                             truncated(text.origin + along * length + Point{below * along.y, above * along.x}));
+        const double length =
+            (static_cast<double>(text.characters.size()) - gap_behind_character) * text.width;
+        return Box::spanning(
+            truncated(text.origin - Point{above * along.y, below * along.x}),
+            truncated(text.origin + along * length + Point{below * along.y, above * along.x}));
     }
 
     double uors_per_millimetre_;
@@ -195,7 +207,8 @@ DesignScales scales_of(const std::vector<std::string>& arguments) {
         return value >= least && value <= greatest ? value : fallback;
     };
     const DesignScales defaults;
-    return {argument_or(3, 2.0, 100000.0, defaults.scale_draw), argument_or(4, 0.1, 10.0, defaults.scale_line_thick)};
+    return {argument_or(3, 2.0, 100000.0, defaults.scale_draw),
+            argument_or(4, 0.1, 10.0, defaults.scale_line_thick)};
 }
 
 InputFile open_seed(const Files& files, const std::string& argument, int bytes) {
@@ -203,7 +216,8 @@ InputFile open_seed(const Files& files, const std::string& argument, int bytes) 
     const auto content = files.read_bytes(name);
     if (!content) throw ToolFailure("Could not find Intergraph seed file " + name);
     if (bytes < 0 || static_cast<std::size_t>(bytes) > content->size()) {
-        throw ToolFailure(formatted("Could not copy %d bytes: seed file %s has %zu", bytes, name.c_str(), content->size()));
+        throw ToolFailure(
+            formatted("Could not copy %d bytes: seed file %s has %zu", bytes, name.c_str(), content->size()));
     }
     return {name, content->substr(0, bytes)};
 }
@@ -214,7 +228,9 @@ int design_converter_main(const Invocation& call) {
     return reporting_failure(call.console, [&] {
         const std::vector<std::string>& arguments = call.arguments;
         if (arguments.size() < 3 || arguments.size() > 5) {
-            throw ToolFailure("Proper syntax:\ndgnmaker FILENAME moxten.dgs bytes [scale_draw(3200)] [scale_line_thick(1)]");
+            throw ToolFailure(
+                "Proper syntax:\ndgnmaker FILENAME moxten.dgs bytes [scale_draw(3200)] "
+                "[scale_line_thick(1)]");
         }
         const InputFile seed = open_seed(call.files, arguments[1], whole_argument(arguments[2]));
         const InputFile drawing = open_drawing(call.files, arguments[0]);

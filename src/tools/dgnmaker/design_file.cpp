@@ -118,7 +118,8 @@ void DesignFile::finish() {
 
 void DesignFile::write_element(DesignElementType type, Symbology symbology, const Box& range) {
     const std::size_t words_to_follow = header_words_to_follow + body_.size() / 2;
-    const std::uint32_t style_code = style_codes[static_cast<std::size_t>(symbology.style - 1) % style_codes.size()];
+    const std::uint32_t style_code =
+        style_codes[static_cast<std::size_t>(symbology.style - 1) % style_codes.size()];
 
     header_ = {static_cast<char>(symbology.level), static_cast<char>(type)};
     append_word(header_, words_to_follow);

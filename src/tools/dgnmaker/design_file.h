@@ -1,5 +1,5 @@
-// The two-dimensional elements of an Intergraph design file, byte by byte. Points and lengths are whole numbers
-// of UORs (units of resolution); angles are degrees.
+// The two-dimensional elements of an Intergraph design file, byte by byte. Points and lengths are whole
+// numbers of UORs (units of resolution); angles are degrees.
 #pragma once
 
 #include <cstddef>

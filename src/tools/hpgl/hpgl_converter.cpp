@@ -42,7 +42,7 @@ DrawingSettings read_settings(std::string_view text) {
 }
 
 std::string bubble_name(char glyph, std::string_view name) {
-    const auto shifts = std::ranges::count_if(name, [](char c) { return c == half_line_up || c == half_line_down; });
+    const auto shifts = std::ranges::count_if(name, shifts_baseline);
     return glyph + copy_bounded(name, std::min(bubble_letters + shifts, longest_bubble_text));
 }
 
@@ -55,8 +55,12 @@ std::string bubble_value(float value) {
 
 class HpglConverter : public Converter {
 public:
-    HpglConverter(const Dialect& dialect, const PlotOptions& options, const DrawingSettings& settings, Plotter& plotter)
-        : dialect_(dialect), settings_(settings), plotter_(plotter), lettering_(plotter, dialect, options.scale) {}
+    HpglConverter(const Dialect& dialect, const PlotOptions& options, const DrawingSettings& settings,
+                  Plotter& plotter)
+        : dialect_(dialect),
+          settings_(settings),
+          plotter_(plotter),
+          lettering_(plotter, dialect, options.scale) {}
 
     bool converts_layer(int layer) const override { return is_layer(layer) && !settings_.invisible[layer]; }
     bool connects_every_layer() const override { return false; }
@@ -110,7 +114,8 @@ private:
 
     void plot_polygon(const std::vector<Vertex>& vertices) {
         const auto ends_drawn_edge = [&](std::size_t i) {
-            return i > 0 && i < vertices.size() && vertices[i].line.colour > 0 && converts_layer(vertices[i].line.layer);
+            return i > 0 && i < vertices.size() && vertices[i].line.colour > 0 &&
+                   converts_layer(vertices[i].line.layer);
         };
         for (std::size_t i = 0; i < vertices.size(); ++i) {
             if (ends_drawn_edge(i)) {
@@ -129,7 +134,8 @@ private:
     }
 
     void plot_control_element(const ControlElement& control) {
-        const bool named_by_variable = control.control_kind == ControlKind::BOTH && control.spec_kind() != SpecKind::BEING_BUILT;
+        const bool named_by_variable =
+            control.control_kind == ControlKind::BOTH && control.spec_kind() != SpecKind::BEING_BUILT;
         const char glyph = control_glyph(control.control_kind);
         if (glyph != '\0' && converts_layer(control.layer)) {
             const std::string& name = named_by_variable ? control.specifications.front().name : control.name;
@@ -139,14 +145,16 @@ private:
         for (const MeasurementNode& node : control.measurements) {
             if (node.being_built()) break;
             if (converts_layer(node.layer)) {
-                plot_symbol(node.label, node.colour, bubble_name(measurement_glyph, node.name), turned_name_glyph);
+                plot_symbol(node.label, node.colour, bubble_name(measurement_glyph, node.name),
+                            turned_name_glyph);
                 plot_symbol(node.label, node.colour, bubble_value(node.measured), turned_value_glyph);
             }
             plot_polygon(node.vertices);
         }
     }
 
-    // The first bubble shows the letter of the kind as a capital, and so does the first of each pair of SPLINEAR.
+    // The first bubble shows the letter of the kind as a capital, and so does the first of each pair of
+    // SPLINEAR.
     void plot_specifications(const ControlElement& control) {
         char letter = spec_glyph(control.spec_kind());
         int count = 0;
@@ -154,7 +162,8 @@ private:
             if (node.being_built()) break;
             if (converts_layer(control.layer)) {
                 if (count > 0 || control.control_kind != ControlKind::BOTH) {
-                    plot_symbol(node.label, control.colour, bubble_name(specification_glyph, node.name), turned_name_glyph);
+                    plot_symbol(node.label, control.colour, bubble_name(specification_glyph, node.name),
+                                turned_name_glyph);
                 }
                 plot_symbol(node.label, control.colour, {mark_glyph, letter}, turned_mark_glyph);
             }

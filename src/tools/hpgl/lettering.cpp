@@ -50,8 +50,9 @@ Point Lettering::plot_glyph(const LabelFields& label, char code) {
 }
 
 void Lettering::plot_text(const LabelFields& label, int colour, std::string_view text) {
-    const Point size = Point{label.width * dialect_.text_width_factor, label.height * dialect_.text_height_factor} *
-                       scale_ / millimetres_per_centimetre;
+    const Point size =
+        Point{label.width * dialect_.text_width_factor, label.height * dialect_.text_height_factor} * scale_ /
+        millimetres_per_centimetre;
     const Point turn = direction(label.angle);
     const auto place = [&](Point cell) {
         return label.position + turned({cell.x * label.width, cell.y * label.height}, turn);
@@ -68,14 +69,15 @@ void Lettering::plot_text(const LabelFields& label, int colour, std::string_view
         run.clear();
     };
     for (const char c : text) {
-        if (c == half_line_up || c == half_line_down) {
+        if (shifts_baseline(c)) {
             end_run();
             next.y += c == half_line_up ? 0.5 : -0.5;
             run_start = next;
         } else if (c != label_terminator && c != device_escape) {
             if (c == degree_sign) {
                 const Point cell = next + degree_offset;
-                plotter_.label(place({cell.x * degree_pitch, cell.y}), {size.x * degree_size.x, size.y * degree_size.y}, "o");
+                plotter_.label(place({cell.x * degree_pitch, cell.y}),
+                               {size.x * degree_size.x, size.y * degree_size.y}, "o");
             }
             run += c == degree_sign ? ' ' : c;
             ++next.x;

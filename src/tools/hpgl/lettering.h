@@ -1,5 +1,5 @@
-// Texts on the plotter. Ordinary characters are labels in its own font; the symbols of control elements, which
-// it does not have, are drawn stroke by stroke.
+// Texts on the plotter. Ordinary characters are labels in its own font; the symbols of control elements,
+// which it does not have, are drawn stroke by stroke.
 #pragma once
 
 #include <string>

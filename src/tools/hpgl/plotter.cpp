@@ -38,7 +38,8 @@ void Plotter::select_pen(int colour) {
 }
 
 void Plotter::select_line_type(int style) {
-    const PlotLineType wanted = dialect_.line_types[static_cast<std::size_t>(style - 1) % dialect_.line_types.size()];
+    const PlotLineType wanted =
+        dialect_.line_types[static_cast<std::size_t>(style - 1) % dialect_.line_types.size()];
     if (std::exchange(line_type_, wanted) == wanted) return;
     if (wanted.type == 0) return plot_output("LT;");
     item_ = "LT" + std::to_string(wanted.type) + ",";
@@ -103,7 +104,8 @@ void Plotter::plot_circle(const record::Arc& arc) {
     const ArcAngles angles(arc.begin, arc.end);
     const double units_per_millimetre = options_.scale / plotter_unit;
     const double width = arc.line.width;
-    const int steps = std::max(0, truncate_to_int(dialect_.strokes_per_unit * (units_per_millimetre * width)));
+    const int steps =
+        std::max(0, truncate_to_int(dialect_.strokes_per_unit * (units_per_millimetre * width)));
     for (int pass = 0; pass <= steps; ++pass) {
         const double radius = steps == 0 ? arc.radius : arc.radius - width / 2.0 + pass * width / steps;
         if (angles.is_full_circle()) {

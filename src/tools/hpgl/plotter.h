@@ -14,8 +14,6 @@
 
 namespace moxten {
 
-inline constexpr int solid_style = 1;
-
 // The plotter obeys these two even in the middle of a label.
 inline constexpr char label_terminator = '\003';
 inline constexpr char device_escape = '\033';

@@ -77,7 +77,10 @@ void write_part(std::string_view text, const ModeSettings& settings, OutputFile&
         for (const Group& group : groups_of(line)) {
             const Point position = origin + along * (settings.text_width * static_cast<double>(group.column));
             write(record::Text{{position, settings.text_height, settings.text_width, settings.text_angle},
-                               settings.text_colour, settings.text_layer, TagType::NAME, group.text});
+                               settings.text_colour,
+                               settings.text_layer,
+                               TagType::NAME,
+                               group.text});
         }
         origin += line_feed;
     }

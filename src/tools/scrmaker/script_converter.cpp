@@ -67,9 +67,11 @@ private:
     // The insertion point of a part is kept as the way from its first point to its origin.
     void note(const record::PartEnd& end) {
         if (!part_) {
-            console_ << "end of a Part named " << end.name << " was found, there was no start to it; part ignored\n";
+            console_ << "end of a Part named " << end.name
+                     << " was found, there was no start to it; part ignored\n";
         } else if (part_->first_point && end.placement) {
-            script_.write_insert(*part_->mapping, *part_->first_point + end.placement->insertion, *end.placement);
+            script_.write_insert(*part_->mapping, *part_->first_point + end.placement->insertion,
+                                 *end.placement);
         }
         part_.reset();
     }
@@ -131,7 +133,8 @@ int script_converter_main(const Invocation& call) {
     }
     return reporting_failure(call.console, [&] {
         const InputFile drawing = open_drawing(call.files, call.arguments.front());
-        ScriptSettings settings = read_script_settings(call.files.read_text("scrmaker.ini").value_or(""), call.console);
+        ScriptSettings settings =
+            read_script_settings(call.files.read_text("scrmaker.ini").value_or(""), call.console);
         const std::string name = without_last_extension(drawing.name) + ".SCR";
         OutputFile output(call, name, {drawing.name}, "Could not open " + name);
         choose_layers(settings, call);

@@ -27,7 +27,8 @@ struct Word {
     std::string_view rest;
 
     bool is_name() const {
-        return text.size() >= shortest_name && (text.size() < max_text_length || (text.size() == max_text_length && rest.empty()));
+        return text.size() >= shortest_name &&
+               (text.size() < max_text_length || (text.size() == max_text_length && rest.empty()));
     }
 };
 
@@ -83,7 +84,8 @@ Verdict take_rescale(ScriptSettings& settings, const std::string& values) {
 Verdict take_line_style(ScriptSettings& settings, const std::string& values) {
     const Word style = first_word(values);
     const Word name = first_word(style.rest);
-    const bool correct = style.text.size() == 1 && style.text >= "1" && style.text <= "8" && !name.text.empty();
+    const bool correct =
+        style.text.size() == 1 && style.text >= "1" && style.text <= "8" && !name.text.empty();
     if (correct) settings.line_types[style.text.front() - '1'] = copy_bounded(name.text, longest_line_type);
     return {.correct = correct};
 }
@@ -124,15 +126,17 @@ std::optional<Verdict> take_line(ScriptSettings& settings, std::string_view line
 }  // namespace
 
 const Thickness* ScriptSettings::thickness_of(double width) const {
-    const auto entry = std::ranges::find_if(
-        thicknesses, [kept = stored(width)](const Thickness& t) { return t.lowest < kept && kept <= t.highest; });
+    const auto entry = std::ranges::find_if(thicknesses, [kept = stored(width)](const Thickness& t) {
+        return t.lowest < kept && kept <= t.highest;
+    });
     return entry == thicknesses.end() ? nullptr : &*entry;
 }
 
 const PartMapping* ScriptSettings::mapping_of(std::string_view part) const {
     const std::string_view base = part.substr(0, part.find('.'));
     const auto entry = std::ranges::find_if(parts, [&](const PartMapping& m) {
-        return has_prefix_nocase(base, m.part) && (m.part.size() == base.size() || m.part[base.size()] == '.');
+        return has_prefix_nocase(base, m.part) &&
+               (m.part.size() == base.size() || m.part[base.size()] == '.');
     });
     return entry == parts.end() ? nullptr : &*entry;
 }
@@ -140,7 +144,9 @@ const PartMapping* ScriptSettings::mapping_of(std::string_view part) const {
 ScriptSettings read_script_settings(std::string_view text, std::ostream& console) {
     ScriptSettings settings;
     for (const std::string_view line : split_lines(text)) {
-        const auto report = [&](std::string_view fault) { console << "(scrmaker.ini) " << fault << ": " << line << '\n'; };
+        const auto report = [&](std::string_view fault) {
+            console << "(scrmaker.ini) " << fault << ": " << line << '\n';
+        };
         const bool has_line_end = line.end() != text.end();
         const auto verdict = take_line(settings, line);
         if (!verdict && has_line_end) report("could not decipher");

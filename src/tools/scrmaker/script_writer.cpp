@@ -21,7 +21,8 @@ bool has_style_proportions(const LabelFields& label, double width_factor) {
 
 }  // namespace
 
-ScriptWriter::ScriptWriter(const ScriptSettings& settings, OutputFile& output) : settings_(settings), output_(output) {
+ScriptWriter::ScriptWriter(const ScriptSettings& settings, OutputFile& output)
+    : settings_(settings), output_(output) {
     write("STYLE ", settings.font, " ", settings.font, " 0 ", settings.text_width_factor, " 0 N N N\n");
 }
 
@@ -38,11 +39,14 @@ void ScriptWriter::write_line(const DrawnLine& line) {
         write_segment({rest.start, gap.stop}, line.line);
         rest.start = gap.resume;
     }
-    const auto head = line.has_arrowhead() ? Arrowhead::at_end_of(rest, line.arrowhead, default_arrowhead_length) : std::nullopt;
+    const auto head = line.has_arrowhead()
+                          ? Arrowhead::at_end_of(rest, line.arrowhead, default_arrowhead_length)
+                          : std::nullopt;
     write_segment({rest.start, head ? head->base() : rest.end}, line.line);
     if (!head) return;
     set_line_type(solid_style);
-    write(line_command(weight_of(line.line)), head->tip, " ", head->barb(Barb::LEFT), " ", head->barb(Barb::RIGHT), " c\n");
+    write(line_command(weight_of(line.line)), head->tip, " ", head->barb(Barb::LEFT), " ",
+          head->barb(Barb::RIGHT), " c\n");
 }
 
 // The drawing's arcs run clockwise, so these go from the end to the start.
@@ -57,7 +61,8 @@ void ScriptWriter::write_arc(const record::Arc& arc) {
     const Point end = centre + direction(angles.end) * arc.radius;
     if (angles.is_full_circle() && arc.aspect != 1.0) {
         const Point across{arc.radius, 0.0};
-        write("ELLIPSE ", centre - across, " ", centre + across, " ", centre + perpendicular(across) * arc.aspect, "\n");
+        write("ELLIPSE ", centre - across, " ", centre + across, " ",
+              centre + perpendicular(across) * arc.aspect, "\n");
     } else if (weight_of(arc.line) == Weight::THIN) {
         if (angles.is_full_circle()) return write("CIRCLE ", centre, " ", Length{arc.radius}, "\n");
         write("ARC ", end, " C ", centre, " ", start, "\n");
@@ -73,7 +78,8 @@ void ScriptWriter::write_text(const record::Text& text) {
     const LabelFields& label = text.label;
     const bool left_justified = has_style_proportions(label, settings_.text_width_factor);
     set_layer(text.layer);
-    set_colour(left_justified && settings_.left_justify_colour > 0 ? settings_.left_justify_colour : text.colour);
+    set_colour(left_justified && settings_.left_justify_colour > 0 ? settings_.left_justify_colour
+                                                                   : text.colour);
 
     const Point along = direction(label.angle);
     const Point half_line = perpendicular(along) * (label.height / 2.0);
@@ -97,9 +103,10 @@ void ScriptWriter::write_text(const record::Text& text) {
     }
 }
 
-void ScriptWriter::write_insert(const PartMapping& mapping, Point position, const record::Placement& placement) {
-    write("INSERT ", mapping.block, " ", position, " ", placement.x_scale, " ", placement.y_scale, " ", placement.angle,
-          mapping.has_attributes ? " \n" : "\n");
+void ScriptWriter::write_insert(const PartMapping& mapping, Point position,
+                                const record::Placement& placement) {
+    write("INSERT ", mapping.block, " ", position, " ", placement.x_scale, " ", placement.y_scale, " ",
+          placement.angle, mapping.has_attributes ? " \n" : "\n");
 }
 
 void ScriptWriter::write_edge(Segment edge, const LineFields& line) {

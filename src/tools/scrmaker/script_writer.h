@@ -1,5 +1,6 @@
-// The commands of an AutoCAD script. The colour, the layer, the line type and the width of polylines are written
-// only when they change. In a script a blank ends an answer just as a line end does, so every blank counts.
+// The commands of an AutoCAD script. The colour, the layer, the line type and the width of polylines are
+// written only when they change. In a script a blank ends an answer just as a line end does, so every blank
+// counts.
 #pragma once
 
 #include <optional>
@@ -40,7 +41,9 @@ private:
     };
 
     Weight weight_of(const LineFields& line) const;
-    static std::string_view line_command(Weight weight) { return weight == Weight::THIN ? "LINE " : "PLINE "; }
+    static std::string_view line_command(Weight weight) {
+        return weight == Weight::THIN ? "LINE " : "PLINE ";
+    }
 
     void set_colour(int colour);
     void set_colour_of(const LineFields& line);
