@@ -23,6 +23,9 @@ struct TypingPlace {
 // The characters that take up room: the marks for half a line up and down do not.
 int advancing_length(std::string_view text);
 
+void draw_typed_line(Shell& shell, const TypingPlace& place, std::string_view text);
+void erase_typed_line(Shell& shell, const TypingPlace& place, std::string_view text);
+
 // Draws the text and lets the user change it until Enter. The result stays on the screen.
 std::string edit_text_line(Shell& shell, const TypingPlace& place, std::string text = {});
 

@@ -2,14 +2,14 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace moxten {
 
 class Shell;
 
-// Takes and gives the TT and TB lines as they stand at the head of a drawing file, each with its line end.
-// Puts the view back and repaints the drawing at the end.
-std::string edit_simulator_text(Shell& shell, std::string_view leading_lines);
+// Takes and gives the TT and TB lines as they stand at the head of a drawing file, without their line ends.
+// Repaints the drawing at the end.
+std::vector<std::string> edit_simulator_text(Shell& shell, std::vector<std::string> leading_lines);
 
 }  // namespace moxten

@@ -38,6 +38,7 @@ struct StepFactors {
     double points = 1.0;
     double texts = 1.0;
     double window = 1.0;
+    double circle = 2.0;
 };
 
 // The disc that held the view at the last optimisation, and the repaints in a row that it has not suited.
