@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "dialogs/simulator_text_screen.h"
 #include "model/writer.h"
 #include "shell/messages.h"
 #include "shell/popup.h"
@@ -56,7 +57,7 @@ WriteResult write_drawing(Shell& shell, const std::string& name, SimulatorTextLi
     if (!files.can_write(name)) return WriteResult::CANNOT_OPEN;
 
     std::vector<std::string> leading = read_leading_lines(files, shell.state.drawing_name);
-    if (lines == SimulatorTextLines::EDIT) beep(shell);
+    if (lines == SimulatorTextLines::EDIT) leading = edit_simulator_text(shell, std::move(leading));
 
     const auto records = write_drawing_records(shell.drawing, shell.audit_lines);
     if (!records) return WriteResult::CANNOT_WRITE;

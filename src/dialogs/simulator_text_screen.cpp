@@ -109,7 +109,8 @@ private:
         }
         draw_simulator_text_headings();
         shell_.messages.show_message(
-            3, Align::CENTRED, "insert Before<left mouse>  Edit entry<middle mouse>  insert After<right mouse>");
+            3, Align::CENTRED,
+            "insert Before<left mouse>  Edit entry<middle mouse>  insert After<right mouse>");
         pointer_to_world_point(shell_, {shell_.drawing.view.centre.x, divider_start().y + rule.start.y});
     }
 

@@ -128,7 +128,8 @@ private:
         const double factor = dragging_ ? shell_.state.step_factors.circle : 1.0;
         dragging_ = shell_.pointer.in_drawing_area();
         const Point from = handle_;
-        const auto offset = digitize_position(shell_, pick, {from, reference_, factor * drawing_.view.pixel_size()});
+        const auto offset =
+            digitize_position(shell_, pick, {from, reference_, factor * drawing_.view.pixel_size()});
         if (!offset) return;
         handle_ = from + *offset;
         if (!pick.nothing()) show_words();
@@ -138,7 +139,9 @@ private:
     // From 0 up to 360, on the circle that the ellipse is squeezed from.
     double handle_angle() const {
         const Point spoke = handle_ - centre_;
-        const double angle = full_vector_angle({}, {spoke.x, spoke.y / aspect_});
+        const double slope = vector_angle({}, {spoke.x, spoke.y / aspect_});
+        const bool leftwards = spoke.x < 0.0 && std::abs(slope) < 90.0;
+        const double angle = leftwards ? slope + 180.0 : slope;
         return angle < 0.0 ? angle + 360.0 : angle;
     }
 
@@ -183,9 +186,9 @@ private:
         if (const auto band = band_) {
             remove_band();
             const Arc& arc = band->arc;
-            shell_.renderer.draw_element(
-                create_arc_element(drawing_.elements, {stored(arc.centre), stored(arc.radius), stored(arc.begin),
-                                                       stored(arc.end), stored(arc.aspect), band->line}));
+            shell_.renderer.draw_element(create_arc_element(
+                drawing_.elements, {stored(arc.centre), stored(arc.radius), stored(arc.begin),
+                                    stored(arc.end), stored(arc.aspect), band->line}));
         }
         drawing_.first_point = handle_;
         pointer_to_world_point(shell_, handle_);

@@ -7,7 +7,10 @@
 #include "dialogs/grid_snap.h"
 #include "dialogs/view.h"
 #include "dialogs/zoom.h"
+#include "editor/circle_command.h"
+#include "editor/polygon_command.h"
 #include "editor/repeat_insert.h"
+#include "editor/tag_command.h"
 #include "model/constructors.h"
 #include "shell/messages.h"
 #include "shell/pointing.h"
@@ -167,12 +170,12 @@ private:
     }
 
     void polygon() {
-        beep(shell_);
+        polygon_command(shell_);
         current_ = picked_;
     }
 
     void circle() {
-        beep(shell_);
+        circle_command(shell_);
         current_ = picked_;
     }
 
@@ -181,7 +184,7 @@ private:
         back_to_current_point();
     }
 
-    void text() { beep(shell_); }
+    void text() { tag_command(shell_); }
 
     void redraw() {
         repaint_drawing(shell_);

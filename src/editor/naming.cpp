@@ -12,7 +12,8 @@ void show_naming_words(Shell& shell, const std::string& word) {
     shell.messages.show_status_word("naming");
     shell.bar.set({{"Set", 'S'}});
     shell.messages.show_message(
-        3, Align::CENTRED, "name " + word + ": Move<left mouse>  Text entry(" + word + "_name)<middle mouse>");
+        3, Align::CENTRED,
+        "name " + word + ": Move<left mouse>  Text entry(" + word + "_name)<middle mouse>");
 }
 
 // A name belongs to the process.

@@ -148,7 +148,8 @@ private:
         naming_command(shell_, *draft_.item, "polygon");
         connect_polygon_streams(drawing_.elements, *draft_.item, tolerance());
 
-        const Point outlet = far_side_crossing(unit(), tolerance()).value_or(right_hand_side(unit(), tolerance()));
+        const Point outlet =
+            far_side_crossing(unit(), tolerance()).value_or(right_hand_side(unit(), tolerance()));
         drawing_.first_point = drawing_.second_point = outlet;
         pointer_to_world_point(shell_, outlet);
     }

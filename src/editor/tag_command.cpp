@@ -64,12 +64,13 @@ private:
 
     void show_choosing_words() {
         shell_.messages.show_status_word("tagging");
-        shell_.bar.set({{"View", 'V'},
-                        {"Zoom", 'Z'},
-                        process_mode() ? CommandWord{"Format results", 'F'} : CommandWord{"Text (solitary)", 'T'}});
+        shell_.bar.set(
+            {{"View", 'V'},
+             {"Zoom", 'Z'},
+             process_mode() ? CommandWord{"Format results", 'F'} : CommandWord{"Text (solitary)", 'T'}});
         if (drawing_.elements.items.empty()) return;
-        shell_.messages.show_message(3, Align::CENTRED,
-                                     "Format? or tag what?:      Select <middle mouse>       Quit <right mouse>");
+        shell_.messages.show_message(
+            3, Align::CENTRED, "Format? or tag what?:      Select <middle mouse>       Quit <right mouse>");
     }
 
     // Null when the command is over.

@@ -10,7 +10,8 @@ namespace {
 
 TypingPlace place_at_first_point(const DrawingGlobals& drawing) {
     const ModeSettings& settings = drawing.attributes.current;
-    return {drawing.first_point, {settings.text_height, settings.text_width, settings.text_angle},
+    return {drawing.first_point,
+            {settings.text_height, settings.text_width, settings.text_angle},
             settings.text_colour};
 }
 
@@ -54,13 +55,15 @@ void store_line(Shell& shell, DrawItem& item, TagType type, std::string_view lin
     const auto below = first_chain_below(item, stored(position.y), drawing.view.tolerance);
     for (std::size_t start = 0; start < line.size(); start += max_text_length) {
         const std::string_view piece = line.substr(start, max_text_length);
-        shell.renderer.draw_text(*item.texts.insert(below, create_text_record(piece, type, position, settings)));
+        shell.renderer.draw_text(
+            *item.texts.insert(below, create_text_record(piece, type, position, settings)));
         position += direction(settings.text_angle) * (advancing_length(piece) * settings.text_width);
     }
 }
 
 Point line_feed(const ModeSettings& settings) {
-    return -perpendicular(direction(settings.text_angle)) * (settings.text_line_spacing * settings.text_height);
+    return -perpendicular(direction(settings.text_angle)) *
+           (settings.text_line_spacing * settings.text_height);
 }
 
 }  // namespace

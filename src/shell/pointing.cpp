@@ -105,7 +105,7 @@ private:
 
     Outcome handle(CloseRequest) {
         if (shell_.input.recording()) shell_.recorder.record_key(quit_key());
-        return PickResult{quit_key()};
+        return PickResult{.typed = quit_key(), .closes_window = true};
     }
 
     Outcome handle(Click click) {

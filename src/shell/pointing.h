@@ -40,6 +40,8 @@ struct PickResult {
     // Comes with a button, and with a typed key when the pointer has moved during the pick.
     std::optional<Point> point = {};
 
+    bool closes_window = false;  // the "Quit" that nothing may refuse
+
     char key() const { return upper_case(typed); }
 
     bool is(char letter) const { return key() == letter; }
