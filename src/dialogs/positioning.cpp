@@ -35,10 +35,8 @@ std::optional<Point> Positioning::apply_position_key(const PickResult& pick, Poi
     }
     if (!dragging_ && !pick.is('R') && !pick.is('A') && !pick.is('L')) return std::nullopt;
 
-    if (pick.is('L')) shell_.bar.clear_command_bar();
     const double increment = shell_.drawing.view.pixel_size() * step_factor_;
     const auto displacement = digitize_position(shell_, pick, {current, reference_, increment, locate_});
-    show_position_menu();
     if (!dragging_) shell_.messages.clear_message(3);
     return displacement;
 }

@@ -5,6 +5,7 @@
 
 #include "common/scoped_value.h"
 #include "dialogs/grid_snap.h"
+#include "dialogs/settings.h"
 #include "dialogs/view.h"
 #include "dialogs/zoom.h"
 #include "editor/circle_command.h"
@@ -191,7 +192,7 @@ private:
         back_to_current_point();
     }
 
-    void set() { beep(shell_); }
+    void set() { settings_command(shell_); }
 
     void view() {
         view_command(shell_);
