@@ -26,7 +26,9 @@ TEST_F(LineEditorTest, KeysEditAtTheInsertionPoint) {
         {"", "Pump 1q", "Pump 1q"},
         {"pmp", "[LEFT][LEFT]u[RIGHT][RIGHT][RIGHT]s", "pumps"},
         {"abc", "[LEFT]\b\b\b[LEFT]x", "xc"},
-        {"", "H[DOWN]2[UP]O", "H\x1e" "2\x1fO"},
+        {"", "H[DOWN]2[UP]O",
+         "H\x1e"
+         "2\x1fO"},
         {"a", "\t\x1b[LMB][MMB]b", "ab"},
         {full, "y[LEFT]z", full},
         {full + "long", "y\b", full + "lon"},

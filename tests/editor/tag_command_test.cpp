@@ -29,8 +29,8 @@ TEST(TagCommand, LinesGoDownwardsAndALongOneBecomesAChain) {
     EXPECT_THAT(editor.message(3), StartsWith("appending to tag:"));
     save_picture(editor.screen(), "tagging");
     editor.click(Button::RIGHT);
-    EXPECT_EQ(editor.items(), stream + " T 120 110 2.5 2 0 7 2 2 FEED\n" + " T 120 106.25 2.5 2 0 7 2 2 " + a +
-                                  "\n T 182 106.25 2.5 2 0 7 2 2 " + b +
+    EXPECT_EQ(editor.items(), stream + " T 120 110 2.5 2 0 7 2 2 FEED\n" + " T 120 106.25 2.5 2 0 7 2 2 " +
+                                  a + "\n T 182 106.25 2.5 2 0 7 2 2 " + b +
                                   "\n T 244 106.25 2.5 2 0 7 2 2 cccccccc\n");
     EXPECT_EQ(editor.shell().state.pick_mask, ITEM_ANY);
     EXPECT_TRUE(editor.screen_matches_repaint(0));
@@ -91,7 +91,7 @@ TEST(TagCommand, OffersViewZoomAndSetAndLeavesNoTrace) {
     TestEditor editor(stream);
     editor.type("T").word("View").type("Q").word("Zoom").type("Q").middle({120, 110}).answer("");
     EXPECT_THAT(editor.message(3), StartsWith("new tag:"));
-    editor.word("Set").word("Text").word("Angle").answer("90").word("View").type("Q").clear_log().type("x");
+    editor.word("Set").word("Text").word("Angl").answer("90").word("View").type("Q").clear_log().type("x");
     EXPECT_EQ(editor.beeps(), 1);
     editor.type("Tup").close_window().close_window().close_window();
     EXPECT_EQ(editor.status(), "process 0");
@@ -102,7 +102,10 @@ TEST(TagCommand, OffersViewZoomAndSetAndLeavesNoTrace) {
 TEST(TextEntry, AChainIsEditedAsOneLineWithItsOwnAttributes) {
     const std::string other = " T 20 10 2.5 2 0 7 2 2 other\n";
     // The mark for half a line up takes no room, so the second text starts after two characters.
-    TestEditor editor(stream + " T 20 50 5 4 0 3 9 6 a\x1f" "b\n T 28.5 50 5 4 0 3 9 6 cd\n" + other);
+    TestEditor editor(stream +
+                      " T 20 50 5 4 0 3 9 6 a\x1f"
+                      "b\n T 28.5 50 5 4 0 3 9 6 cd\n" +
+                      other);
     DrawItem& item = editor.item(0);
     const TextRecord& second = *std::next(item.texts.begin());
     EXPECT_FALSE(find_text_chain(item, TextRecord{}, 0.75));
@@ -110,7 +113,10 @@ TEST(TextEntry, AChainIsEditedAsOneLineWithItsOwnAttributes) {
 
     editor.run([&](Shell& shell) { enter_text_lines(shell, item, TagType::NORVAKE, &second); });
     editor.answer("\bx").answer("");
-    EXPECT_EQ(editor.items(), stream + " T 20 50 5 4 0 3 9 6 a\x1f" "bcx\n" + other);
+    EXPECT_EQ(editor.items(), stream +
+                                  " T 20 50 5 4 0 3 9 6 a\x1f"
+                                  "bcx\n" +
+                                  other);
     EXPECT_EQ(editor.drawing().attributes.current.text_height, 2.5);
     EXPECT_TRUE(editor.screen_matches_repaint(0));
 
