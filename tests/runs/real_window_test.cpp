@@ -23,7 +23,8 @@ template <typename Condition>
 void await(const std::string& what, Condition holds) {
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (!holds()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("gave up waiting for " + what);
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("gave up waiting for " + what);
         std::this_thread::sleep_for(20ms);
     }
 }
