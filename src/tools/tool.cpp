@@ -16,6 +16,9 @@
 namespace moxten {
 namespace {
 
+// Room that is never touched costs nothing, while moving a growing plot takes longer than making it.
+constexpr std::size_t room_for_output = std::size_t{16} << 20;
+
 // A product of two such numbers is still finite.
 bool is_moderate(double value) {
     return std::abs(value) <= std::numeric_limits<float>::max();
@@ -96,6 +99,7 @@ OutputFile::OutputFile(const Invocation& call, std::string name, const std::vect
         throw ToolFailure(refusal + "\n" + name_ + " would replace an input file");
     }
     if (!beside_input_ && !files.can_write(name_)) throw ToolFailure(refusal);
+    bytes_.reserve(std::min(room_for_output, call.longest_output));
 }
 
 void OutputFile::append(std::string_view bytes) {
