@@ -23,9 +23,10 @@ struct Feature {
 
 // The seed sets 120 UORs to the unit that GDAL reports, and an origin far away.
 std::vector<Feature> features_of(const TempFolder& folder, const std::string& name) {
-    const ProgramRun run = run_program(folder.path(), {"ogr2ogr", "-f", "CSV", "/vsistdout/", name, "-select",
-                                                       "Type,Level,Weight,Style,Text", "-lco", "GEOMETRY=AS_WKT",
-                                                       "-lco", "STRING_QUOTING=IF_NEEDED"});
+    const ProgramRun run =
+        run_program(folder.path(),
+                    {"ogr2ogr", "-f", "CSV", "/vsistdout/", name, "-select", "Type,Level,Weight,Style,Text",
+                     "-lco", "GEOMETRY=AS_WKT", "-lco", "STRING_QUOTING=IF_NEEDED"});
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.errors, "");
     std::vector<Feature> features;
@@ -63,7 +64,8 @@ TEST_F(ToolRuns, Hp2xxDrawsBothPlotsWithNothingIgnored) {
         EXPECT_EQ(conversion.exit_code, 0);
         EXPECT_EQ(conversion.output, formatted("%s: %zu bytes\n\n", plot, folder.read(plot).size()));
 
-        const ProgramRun drawing = run_program(folder.path(), {"hp2xx", "-m", "pbm", "-f", "sheet.pbm", plot});
+        const ProgramRun drawing =
+            run_program(folder.path(), {"hp2xx", "-m", "pbm", "-f", "sheet.pbm", plot});
         ASSERT_EQ(drawing.exit_code, 0) << drawing.errors;
         EXPECT_THAT(drawing.errors, HasSubstr("HPGL command(s) ignored: 0\nUnexpected event(s):  0\n"));
     }
@@ -72,11 +74,13 @@ TEST_F(ToolRuns, Hp2xxDrawsBothPlotsWithNothingIgnored) {
 TEST_F(ToolRuns, Hp2xxFindsAnArcAndALineWhereTheyBelong) {
     folder.write("A.DRA", "CI 20 20 10 90 0 1 1 0\nLN 25 25 50 25 1 1 1 0 0\n");
     EXPECT_EQ(run({"hpplot", "A"}).exit_code, 0);
-    const std::string report = run_program(folder.path(), {"hp2xx", "-m", "pbm", "-f", "A.pbm", "A.HP"}).errors;
+    const std::string report =
+        run_program(folder.path(), {"hp2xx", "-m", "pbm", "-f", "A.pbm", "A.HP"}).errors;
 
     Box range;
-    std::sscanf(report.c_str() + report.find("Coordinate range:"), "Coordinate range: (%lf, %lf) ... (%lf, %lf)",
-                &range.min.x, &range.min.y, &range.max.x, &range.max.y);
+    std::sscanf(report.c_str() + report.find("Coordinate range:"),
+                "Coordinate range: (%lf, %lf) ... (%lf, %lf)", &range.min.x, &range.min.y, &range.max.x,
+                &range.max.y);
     EXPECT_TRUE(within(range.min, {800, 800}, 1.0) && within(range.max, {2000, 1200}, 1.0)) << report;
 }
 

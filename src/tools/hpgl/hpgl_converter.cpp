@@ -46,7 +46,7 @@ std::string bubble_name(char glyph, std::string_view name) {
     return glyph + copy_bounded(name, std::min(bubble_letters + shifts, longest_bubble_text));
 }
 
-// Only decimals are given up to fit the bubble. Any other cut would show a different number.
+// A value is as short as a name where that only costs decimals. Any other cut would show a different number.
 std::string bubble_value(float value) {
     const std::string digits = formatted("%g", value);
     const bool cuts_decimals = digits.find('.') <= bubble_letters && digits.find('e') == std::string::npos;
