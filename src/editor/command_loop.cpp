@@ -8,6 +8,7 @@
 #include "dialogs/settings.h"
 #include "dialogs/view.h"
 #include "dialogs/zoom.h"
+#include "editor/adjust/adjust_command.h"
 #include "editor/circle_command.h"
 #include "editor/polygon_command.h"
 #include "editor/repeat_insert.h"
@@ -205,11 +206,11 @@ private:
     }
 
     void what() {
-        beep(shell_);
+        adjust_command(shell_, AdjustMode::WHAT);
         back_to_current_point();
     }
 
-    void adjust() { beep(shell_); }
+    void adjust() { adjust_command(shell_, AdjustMode::ADJUST); }
 
     // After a window "Copy", which has written the selection to a file.
     void place_copies() {

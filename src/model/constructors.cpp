@@ -10,9 +10,7 @@ namespace {
 
 void move_point(ModelListener& listener, ConnectionPoint& point, StoredPoint position) {
     if (point.position == position) return;
-    std::vector<DrawItem*> streams = streams_in(point.in_list);
-    for (DrawItem* stream : streams_in(point.out_list)) streams.push_back(stream);
-
+    const std::vector<DrawItem*> streams = streams_at(point);
     for (DrawItem* stream : streams) listener.erase(*stream);
     point.position = position;
     for (DrawItem* stream : streams) listener.draw(*stream);

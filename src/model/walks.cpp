@@ -60,6 +60,14 @@ std::vector<DrawItem*> streams_in(const std::vector<DrawItem*>& links) {
     return streams;
 }
 
+std::vector<DrawItem*> streams_at(const ConnectionPoint& point) {
+    std::vector<DrawItem*> streams = streams_in(point.in_list);
+    for (DrawItem* stream : streams_in(point.out_list)) {
+        if (stream->as<StreamLine>().end != &point) streams.push_back(stream);
+    }
+    return streams;
+}
+
 std::vector<DrawItem*> inlet_streams(const UnitPolygon& unit) {
     return streams_at(unit.inlets, &ConnectionPoint::in_list);
 }

@@ -13,6 +13,9 @@ namespace moxten {
 // The stream lines among a point's in_list or out_list, in order.
 std::vector<DrawItem*> streams_in(const std::vector<DrawItem*>& links);
 
+// Those that end at the point, then those that start there, each of them once.
+std::vector<DrawItem*> streams_at(const ConnectionPoint& point);
+
 // The stream lines that enter and that leave a unit, point by point.
 std::vector<DrawItem*> inlet_streams(const UnitPolygon& unit);
 std::vector<DrawItem*> outlet_streams(const UnitPolygon& unit);
