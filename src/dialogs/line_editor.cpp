@@ -33,6 +33,7 @@ public:
 
 private:
     std::optional<Point> toggle_frame() {
+        shell_.pen.set_stroke({.colour = place_.colour});
         return draw_text_frame(shell_.pen, place_.position, place_.style,
                                advancing_length(std::string_view(text_).substr(0, cursor_)),
                                cursor_ == text_.size() ? TextFrame::BOX : TextFrame::I_BEAM);

@@ -70,9 +70,13 @@ Point line_feed(const ModeSettings& settings) {
 
 PickResult pick_with_text_frame(Shell& shell) {
     const TypingPlace place = place_at_first_point(shell.drawing);
-    draw_text_frame(shell.pen, place.position, place.style, 0, TextFrame::CROSS);
+    const auto toggle_frame = [&] {
+        shell.pen.set_stroke({.colour = place.colour});
+        draw_text_frame(shell.pen, place.position, place.style, 0, TextFrame::CROSS);
+    };
+    toggle_frame();
     const PickResult pick = pick_second_point(shell, Feedback::CROSS_HAIR);
-    draw_text_frame(shell.pen, place.position, place.style, 0, TextFrame::CROSS);
+    toggle_frame();
     return pick;
 }
 
