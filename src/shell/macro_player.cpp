@@ -191,15 +191,16 @@ private:
     }
 
     void stop_with_error() {
-        const std::vector<MacroFrame> stopped = std::exchange(frames_, {});
+        std::vector<MacroFrame> stopped = std::exchange(frames_, {});
         events_.clear();
         console_.show(
             2, formatted("Last command: %s Last character: %c", command_text_.c_str(), last_character_));
         console_.acknowledge(formatted("Error in line %d of keyboard macro ALT-%c.MAC", stopped.back().line(),
                                        stopped.back().letter()));
-        for (auto macro = stopped.rbegin(); macro != stopped.rend(); ++macro) {
+        for (; !stopped.empty(); stopped.pop_back()) {
+            const MacroFrame& macro = stopped.back();
             console_.acknowledge(
-                formatted("Stopping keyboard macro ALT-%c.MAC at line %d", macro->letter(), macro->line()));
+                formatted("Stopping keyboard macro ALT-%c.MAC at line %d", macro.letter(), macro.line()));
         }
     }
 
