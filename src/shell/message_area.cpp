@@ -34,7 +34,8 @@ int blanks_before(Align align, int blanks) {
 }  // namespace
 
 void MessageArea::show_message(int line, Align align, std::string_view text) {
-    write(take_field(line, std::string(text)), align, message(line));
+    const Field field = take_field(line, std::string(text));
+    write(field, align, message(line));
     if (observer_ != nullptr) observer_->message_shown(line, message(line));
     host_.present();
 }
