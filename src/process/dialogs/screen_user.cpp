@@ -13,7 +13,6 @@ namespace {
 // Nobody reads faster, and drawing every message would take longer than the work that it tells of.
 constexpr Milliseconds progress_interval{40};
 
-constexpr int flash_pause = 200;
 constexpr std::size_t complaint_row = 1;
 
 enum OverspecificationChoice { DELETE_IT = 1, FLASH_AGAIN, CANNOT_SEE, RETURN_FOR_ADJUSTMENT };
@@ -78,12 +77,12 @@ int ScreenUser::ask_results_layer() {
     return ask_layer_for(shell_, "results");
 }
 
-ElementVerdict ScreenUser::offer_to_delete(DrawItem& element, std::string_view complaint) {
+ElementVerdict ScreenUser::offer_to_delete(DrawItem& element, std::string_view complaint, Flashing flashing) {
     catch_up();
     Menu& menu = shell_.state.menus.overspecification_menu;
     const ScopedValue heading(menu.items.at(complaint_row).text, std::string(complaint));
     while (true) {
-        flash_item(shell_, element, flash_pause);
+        flash_item(shell_, element, static_cast<int>(flashing));
         switch (choose(shell_, menu, {.on_close = RETURN_FOR_ADJUSTMENT})) {
             case DELETE_IT:
                 delete_draw_item(shell_.drawing, shell_.listener(), element);

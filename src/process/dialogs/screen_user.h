@@ -27,7 +27,7 @@ public:
     void mark_terminal(const StreamLine& stream, Terminal terminal) override;
     DataFileType ask_data_file_type() override;
     int ask_results_layer() override;
-    ElementVerdict offer_to_delete(DrawItem& element, std::string_view complaint) override;
+    ElementVerdict offer_to_delete(DrawItem& element, std::string_view complaint, Flashing flashing) override;
     DrawItem* satisfy_free_variable(const FreeVariable& free) override;
 
 private:

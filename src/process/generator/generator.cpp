@@ -164,7 +164,7 @@ private:
             if (generation_.is_marked(*element) ||
                 drawing_.layers.dormant[element->as<ControlElement>().layer])
                 continue;
-            user_.offer_to_delete(*element, " was not used");
+            user_.offer_to_delete(*element, " was not used", Flashing::SLOW);
         }
     }
 

@@ -10,6 +10,7 @@ namespace moxten {
 
 enum class Terminal { SOURCE, SINK };
 enum class ElementVerdict { DELETED, RETURN_TO_DRAWING };
+enum class Flashing { QUICK = 100, SLOW = 200 };  // the pause, in milliseconds
 enum class DataFileType { NORMAL_SPECIFICATIONS = 1, USE_MEASUREMENTS };
 
 class GeneratorUser {
@@ -36,7 +37,7 @@ public:
     virtual int ask_results_layer() = 0;
 
     // Shows a control element and what is wrong with it, and deletes it if the user wishes.
-    virtual ElementVerdict offer_to_delete(DrawItem& element, std::string_view complaint) = 0;
+    virtual ElementVerdict offer_to_delete(DrawItem& element, std::string_view complaint, Flashing flashing) = 0;
 
     // Has one control element made, with its owner set to one of the places, and gives it back to be written.
     // Null stops the generation. Other control elements may be deleted on the way, but no stream or unit may
