@@ -26,9 +26,11 @@ std::string specified_plant(int units) {
             id += 2;
         }
         text += unit(corner) + name(formatted("HEATER%d", index + 1));
-        text += stream(corner + Point{20, 10}, corner + Point{40, 10}, id) + tag(TagType::FORMAT, "(#.#)T", 200, outlet);
+        text += stream(corner + Point{20, 10}, corner + Point{40, 10}, id) +
+                tag(TagType::FORMAT, "(#.#)T", 200, outlet);
         text += spec("HTEFF", corner + Point{10, 0}, 95) + spec("TEMPERATURE", outlet, 60);
-        text += element("PRESSURE", outlet) + term(SpecKind::EQUATE, "PRESSURE") + term(SpecKind::EQUATE, "PRESSURE", 1, inlet);
+        text += element("PRESSURE", outlet) + term(SpecKind::EQUATE, "PRESSURE") +
+                term(SpecKind::EQUATE, "PRESSURE", 1, inlet);
     }
     return text;
 }
@@ -49,7 +51,8 @@ void open_and_generate(benchmark::State& state) {
     for ([[maybe_unused]] auto pass : state) {
         TestGeneration generation(text);
         run(state, generation);
-        generation.folder.write("PLANT.DAT", framed_simulator_input(generation.result.text, text, "PLANT.DRA"));
+        generation.folder.write("PLANT.DAT",
+                                framed_simulator_input(generation.result.text, text, "PLANT.DRA"));
     }
 }
 BENCHMARK(open_and_generate)->Arg(1250)->Arg(5000)->Unit(benchmark::kMillisecond);

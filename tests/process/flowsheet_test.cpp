@@ -15,16 +15,18 @@ using testing::Not;
 const std::string brine = simulator_lines({"SDEF PROCESS ID=BRINE", "DS SALT"}, 12);
 
 TEST(Generator, WritesEveryKindOfNodeInTheOrderOfThePoints) {
-    TestGeneration generation(water({"PRINT ALL"}) + brine +                                       //
-                              stream({0, 0}, {20, 0}, 101) + name("FROM") + name("RIVER") +        //
-                              stream({0, 20}, {20, 0}, 103) +                                      // an adder
-                              stream({20, 0}, {30, 0}, 104) + stream({30, 0}, {40, 0}, 105) +      // an elbow
-                              stream({40, 0}, {60, 0}, 106) + stream({40, 0}, {60, 0.5}, 107) +    // a divider
-                              stream({60, 0.5}, {60, 0}, 108) + name("LOOP") +                     // a header
-                              stream({60, 0}, {80, 20}, 108) + name("TO SEWER") +                  //
-                              stream({60, 0}, {80, 0}, 109) + stream({80, 0}, {99, 0}, 110, 11) +  // another fluid
+    TestGeneration generation(water({"PRINT ALL"}) + brine +                                     //
+                              stream({0, 0}, {20, 0}, 101) + name("FROM") + name("RIVER") +      //
+                              stream({0, 20}, {20, 0}, 103) +                                    // an adder
+                              stream({20, 0}, {30, 0}, 104) + stream({30, 0}, {40, 0}, 105) +    // an elbow
+                              stream({40, 0}, {60, 0}, 106) + stream({40, 0}, {60, 0.5}, 107) +  // a divider
+                              stream({60, 0.5}, {60, 0}, 108) + name("LOOP") +                   // a header
+                              stream({60, 0}, {80, 20}, 108) + name("TO SEWER") +                //
+                              stream({60, 0}, {80, 0}, 109) +
+                              stream({80, 0}, {99, 0}, 110, 11) +  // another fluid
                               spec("WATER", {10, 0}, 5) + spec("WATER", {10, 10}, 0, SpecKind::SET_ZERO) +
-                              spec("FLOW", {45, -0.05}, 40, SpecKind::SPLIT) + spec("FLOW", {70, 10}, 1) + spec("SALT", {90, 0}, 2));
+                              spec("FLOW", {45, -0.05}, 40, SpecKind::SPLIT) + spec("FLOW", {70, 10}, 1) +
+                              spec("SALT", {90, 0}, 2));
     EXPECT_EQ(generation.run(),
               "SDEF PROCESS ID=W\n"
               "WATER\n"
@@ -79,12 +81,14 @@ TEST(Generator, WritesEveryKindOfNodeInTheOrderOfThePoints) {
 }
 
 TEST(Generator, AnEmptyDrawingGivesEmptySections) {
-    EXPECT_EQ(TestGeneration("").run(), "\n\nFLOWSHEET, CONNECT\nENDFLOWSHEET\n\nSPECIFICATIONS\nENDSPECIFICATIONS\n\nDEVICE NARROW\n");
+    EXPECT_EQ(TestGeneration("").run(),
+              "\n\nFLOWSHEET, CONNECT\nENDFLOWSHEET\n\nSPECIFICATIONS\nENDSPECIFICATIONS\n\nDEVICE NARROW\n");
 }
 
 TEST(Generator, ConnectsUnitsThroughElbowsToTheRightInlet) {
-    TestGeneration generation(water() + unit({0, 0}) + name("R1") + unit({60, 0}) + name("HX2") + unit({120, 0}) + name("END") +
-                              stream({-20, 10}, {0, 10}, 101) + stream({20, 15}, {60, 5}, 103) + stream({20, 5}, {40, 30}, 105) +
+    TestGeneration generation(water() + unit({0, 0}) + name("R1") + unit({60, 0}) + name("HX2") +
+                              unit({120, 0}) + name("END") + stream({-20, 10}, {0, 10}, 101) +
+                              stream({20, 15}, {60, 5}, 103) + stream({20, 5}, {40, 30}, 105) +
                               stream({40, 30}, {60, 15}, 106) + stream({80, 10}, {120, 10}, 108));
     // The ports of a unit count in the order in which their streams were drawn.
     generation.fill_in().run();
@@ -114,7 +118,8 @@ TEST(Generator, NamesAUnitAfterItsPartItsTagsAndOnSomeLayersItsPoint) {
 }
 
 TEST(Generator, AStreamThatRunsOnThroughAUnitIsItsInletAndItsOutlet) {
-    TestGeneration generation(water() + unit({0, 0}) + name("U") + stream({-20, 10}, {10, 10}, 101) + stream({10, 10}, {40, 10}, 102));
+    TestGeneration generation(water() + unit({0, 0}) + name("U") + stream({-20, 10}, {10, 10}, 101) +
+                              stream({10, 10}, {40, 10}, 102));
     generation.fill_in().run();
     EXPECT_THAT(generation.told, ElementsAre());
     EXPECT_EQ(generation.connections(),
@@ -123,29 +128,32 @@ TEST(Generator, AStreamThatRunsOnThroughAUnitIsItsInletAndItsOutlet) {
 }
 
 TEST(Generator, WarnsOfOverlappingUnitsAndGoesOn) {
-    TestGeneration generation(water() + unit({0, 0}) + name("A") + unit({10, 0}) + name("B") + stream({-20, 10}, {0, 10}, 101) +
-                              stream({15, 20}, {15, 40}, 103));
+    TestGeneration generation(water() + unit({0, 0}) + name("A") + unit({10, 0}) + name("B") +
+                              stream({-20, 10}, {0, 10}, 101) + stream({15, 20}, {15, 40}, 103));
     generation.fill_in().run();
     EXPECT_TRUE(generation.result.generation_ok);
-    EXPECT_THAT(generation.told, testing::Contains(testing::StartsWith("WARNING:  Overlapping polygons detected at A OUT")));
+    EXPECT_THAT(generation.told,
+                testing::Contains(testing::StartsWith("WARNING:  Overlapping polygons detected at A OUT")));
     EXPECT_THAT(generation.connections(), HasSubstr("TO B                 IN0\n"));
 }
 
 TEST(Generator, LeavesOutWhatLiesOnDormantLayers) {
-    TestGeneration generation("NA 5\nNA 205\n" + water() + stream({0, 0}, {20, 0}, 101) + stream({20, 0}, {40, 0}, 102) +
-                              stream({20, 0}, {20, 40}, 103, 5) + tag(TagType::FORMAT, "(#)F") + unit({10, 40}, 20, 5) + name("OFF") +
-                              tag(TagType::VARIABLE, "V") + spec("WATER", {30, 0}, 1) + element("WATER", {10, 0}, ControlKind::BOTH, 205) +
-                              term(SpecKind::SET, "WATER", 2));
+    TestGeneration generation(
+        "NA 5\nNA 205\n" + water() + stream({0, 0}, {20, 0}, 101) + stream({20, 0}, {40, 0}, 102) +
+        stream({20, 0}, {20, 40}, 103, 5) + tag(TagType::FORMAT, "(#)F") + unit({10, 40}, 20, 5) +
+        name("OFF") + tag(TagType::VARIABLE, "V") + spec("WATER", {30, 0}, 1) +
+        element("WATER", {10, 0}, ControlKind::BOTH, 205) + term(SpecKind::SET, "WATER", 2));
     generation.run();
     EXPECT_THAT(generation.told, ElementsAre());
-    EXPECT_EQ(generation.between("PSTREAM", "\nFLOWSHEET"), "PSTREAM   SID=W\nSOURCE   ID=101\nSINK     ID=103\n");
+    EXPECT_EQ(generation.between("PSTREAM", "\nFLOWSHEET"),
+              "PSTREAM   SID=W\nSOURCE   ID=101\nSINK     ID=103\n");
     EXPECT_EQ(generation.specifications(), "SET       [ 101 FEED WATER ] = 1\n");
     EXPECT_THAT(generation.result.text, Not(HasSubstr("SPRINT")));
 }
 
 TEST(Generator, TracingEndsOnARingOfStreams) {
-    const std::string ring = water() + stream({0, 0}, {20, 0}, 101) + stream({20, 0}, {20, 20}, 102) + tag(TagType::FORMAT, "(#)F") +
-                             stream({20, 20}, {0, 0}, 103);
+    const std::string ring = water() + stream({0, 0}, {20, 0}, 101) + stream({20, 0}, {20, 20}, 102) +
+                             tag(TagType::FORMAT, "(#)F") + stream({20, 20}, {0, 0}, 103);
     TestGeneration closed(ring);
     EXPECT_THAT(closed.run(), HasSubstr("SPRINT\n102 OUT\n"));
 
@@ -165,19 +173,24 @@ TEST(Generator, EachFaultOfTheNetworkStopsItWithItsOwnMessage) {
     const std::string product = stream({20, 10}, {40, 10}, 103);
     const std::vector<Case> cases = {
         {stream({1, 2}, {9, 2}, 101, 131),
-         {"Check layers of point ID=101 at (1.0,2.0) !", "No flow components have been defined on Line layers 30-39,130-139"}},
+         {"Check layers of point ID=101 at (1.0,2.0) !",
+          "No flow components have been defined on Line layers 30-39,130-139"}},
         {feed + stream({-20, 20}, {0, 10}, 103, 11) + stream({0, 10}, {20, 10}, 104),
          {"PROCESS LAYERS WRONG: POINT ID=102 at (0.0,10.0) #IN=2 #OUT=1"}},
         {feed + "PO 0 0 1 0 0 1\n V 20 0 1 1 3 1\n V 0 20 1 1 13 1\n V 0 0 1 1 3 1\n" + name("U"),
          {"POLYGON PROCESS LAYERS WRONG: at point ID=102 at (0.0,10.0)"}},
         {feed + stream({20, 10}, {40, 10}, 103, 11) + unit({0, 0}) + name("U"),
          {"PROCESS CONNECTION LAYERS WRONG: POLYGON U (1st point ID=102)"}},
-        {feed + stream({-20, 20}, {0, 10}, 103), {"# CONNECTIONS WRONG: POINT ID=102 at (0.0,10.0) #IN=2 #OUT=0"}},
-        {feed + stream({-20, 10}, {0, 20}, 103), {"# CONNECTIONS WRONG: POINT ID=101 at (-20.0,10.0) #IN=0 #OUT=2"}},
-        {feed + stream({-20, 5}, {0, 5}, 103) + unit({0, 0}) + name("U"), {"# CONNECTIONS WRONG: POLYGON U #IN=2 #OUT=0"}},
+        {feed + stream({-20, 20}, {0, 10}, 103),
+         {"# CONNECTIONS WRONG: POINT ID=102 at (0.0,10.0) #IN=2 #OUT=0"}},
+        {feed + stream({-20, 10}, {0, 20}, 103),
+         {"# CONNECTIONS WRONG: POINT ID=101 at (-20.0,10.0) #IN=0 #OUT=2"}},
+        {feed + stream({-20, 5}, {0, 5}, 103) + unit({0, 0}) + name("U"),
+         {"# CONNECTIONS WRONG: POLYGON U #IN=2 #OUT=0"}},
         {feed + unit({0, 0.5}), {"WARNING: No name on Polygon with vertices at (0,0.5)"}},
         {unit({7, 8}) + tag(TagType::VARIABLE, "V"), {"WARNING: No name on Polygon with vertices at (7,8)"}},
-        {feed + name("A") + product + name("A") + unit({0, 0}) + name("U"), {"Stream name A is not unique for current unit; please retag"}},
+        {feed + name("A") + product + name("A") + unit({0, 0}) + name("U"),
+         {"Stream name A is not unique for current unit; please retag"}},
     };
     for (const Case& test : cases) {
         TestGeneration generation(water() + brine + test.items);
@@ -197,8 +210,9 @@ TEST(Generator, MakesTheLayersOfControlElementsVisible) {
 }
 
 TEST(InputFile, IsFramedByTheLeadingTextLinesOfTheSavedDrawing) {
-    EXPECT_EQ(framed_simulator_input("body\n", "TT TITLE ?\nTT\nTB  END ?.OUT\nTT late\nTB later\n", "PLANT.DRA"),
-              "TITLE PLANT\n\nbody\n END PLANT.OUT\nRUN\n");
+    EXPECT_EQ(
+        framed_simulator_input("body\n", "TT TITLE ?\nTT\nTB  END ?.OUT\nTT late\nTB later\n", "PLANT.DRA"),
+        "TITLE PLANT\n\nbody\n END PLANT.OUT\nRUN\n");
     EXPECT_EQ(framed_simulator_input("", "TB ?\nE 0 0 1 1\nTB no\n", ".DRA"), "?\nRUN\n");
 
     EXPECT_EQ(data_file_name("PLANT.A.DRA"), "PLANT.DAT");

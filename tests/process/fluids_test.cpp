@@ -44,12 +44,19 @@ TEST(Fluids, HaveTheVariablesThatFollowFromTheirTypeAndComponents) {
          "FLOW:1 A:3 B:3 KAPPA:7 VFLOW:1 TONNAGE:3 TOTALFIBRE:3 CONSISTENCY:7"},
         {{"SDEF MINERAL", "DS A", "DS B", "SOLID C"},
          "A:2 B:2 C:3",
-         "FLOW:1 A:2 B:2 C:3 VFLOW:1 TOTALSOLN:2 TOTALSOLUBLES:2 CONCENTRATION:2 TONNAGE:3 TOTALSOLIDS:2 PCSOLIDS:3"},
-        {{"SDEF FOOD", "WATER", "CONDENSATE"}, "WATER:2 CONDENSATE:2", "FLOW:1 WATER:2 PCMOISTURE:2 CONDENSATE:2 VFLOW:1"},
-        {{"SDEF FUELS", "LIQUID A", "LIQUID B", "NC C"}, "A:2 B:2 C:4", "FLOW:1 A:2 B:2 C:4 VFLOW:1 TOTALLIQUIDS:1"},
-        {{"SDEF GASES", "GAS A", "NON-CONDENSABLE B", "STEAM", "ASH C", "INERT D", "TEMPERATURE", "PRESSURE", "HUMIDITY"},
+         "FLOW:1 A:2 B:2 C:3 VFLOW:1 TOTALSOLN:2 TOTALSOLUBLES:2 CONCENTRATION:2 TONNAGE:3 TOTALSOLIDS:2 "
+         "PCSOLIDS:3"},
+        {{"SDEF FOOD", "WATER", "CONDENSATE"},
+         "WATER:2 CONDENSATE:2",
+         "FLOW:1 WATER:2 PCMOISTURE:2 CONDENSATE:2 VFLOW:1"},
+        {{"SDEF FUELS", "LIQUID A", "LIQUID B", "NC C"},
+         "A:2 B:2 C:4",
+         "FLOW:1 A:2 B:2 C:4 VFLOW:1 TOTALLIQUIDS:1"},
+        {{"SDEF GASES", "GAS A", "NON-CONDENSABLE B", "STEAM", "ASH C", "INERT D", "TEMPERATURE", "PRESSURE",
+          "HUMIDITY"},
          "A:4 B:4 STEAM:4 C:3 D:3",
-         "FLOW:1 A:4 B:4 STEAM:4 C:3 D:3 TEMPERATURE:5 H:5 PRESSURE:6 VFLOW:1 TOTALINERTS:3 TOTALVAP:4 TOTALGASES:4 "
+         "FLOW:1 A:4 B:4 STEAM:4 C:3 D:3 TEMPERATURE:5 H:5 PRESSURE:6 VFLOW:1 TOTALINERTS:3 TOTALVAP:4 "
+         "TOTALGASES:4 "
          "VOLUME:4 RH:4 W:4 S:6"},
         {{"SDEF FLUID", "LIQUID L", "VAPOR V", "WATER", "EXERGY"},
          "L:2 V:4",
@@ -59,7 +66,9 @@ TEST(Fluids, HaveTheVariablesThatFollowFromTheirTypeAndComponents) {
          "WATER:2 STEAM:4",
          "FLOW:1 WATER:2 STEAM:4 PRESSURE:6 TEMPERATURE:5 H:5 VFLOW:1 VOLUME:4 S:6",
          true},
-        {{"SDEF PROCESS", "WATER", "STEAM", "TITLE T", "PRESSURE"}, "WATER:2 STEAM:4", "FLOW:1 WATER:2 STEAM:4 VFLOW:1"},
+        {{"SDEF PROCESS", "WATER", "STEAM", "TITLE T", "PRESSURE"},
+         "WATER:2 STEAM:4",
+         "FLOW:1 WATER:2 STEAM:4 VFLOW:1"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.variables);
@@ -92,21 +101,32 @@ TEST(Fluids, TakeTheirIdAndTypeFromTheHeadingAndNeverTheTypeFromTheId) {
 
 TEST(SimulatorTags, GoUnderOneDefinitionWithTheEstimatesAndPrintsBehindIt) {
     const SimulatorTags tags =
-        scan(simulator_lines({"TITLE MILL", "ENGUNITS SI", "SDEF PAPER ID=P1", "WATER", "ESTIMATE", " FLOW=1", "PRINT ALL", " WIDE"}, 12) +
-             simulator_lines({"ENGUNITS US", "SDEF PULP", "FIBRE F", "ESTIMATE", " FLOW=2", "TITLE LATE", "LOST"}, 22));
+        scan(simulator_lines({"TITLE MILL", "ENGUNITS SI", "SDEF PAPER ID=P1", "WATER", "ESTIMATE", " FLOW=1",
+                              "PRINT ALL", " WIDE"},
+                             12) +
+             simulator_lines(
+                 {"ENGUNITS US", "SDEF PULP", "FIBRE F", "ESTIMATE", " FLOW=2", "TITLE LATE", "LOST"}, 22));
     EXPECT_EQ(tags.fluids.fluid_count, 2);
-    EXPECT_EQ(tags.definitions, "TITLE MILL\nENGUNITS SI\nSDEF PAPER ID=P1\nWATER\n PULP\n  ID = PROCESS2\nFIBRE F\n");
-    EXPECT_EQ(tags.blocks, "PSTREAM   SID=P1\nESTIMATE\n FLOW=1\nPRINT ALL\n WIDE\nPSTREAM   SID=PROCESS2\nESTIMATE\n FLOW=2\n");
+    EXPECT_EQ(tags.definitions,
+              "TITLE MILL\nENGUNITS SI\nSDEF PAPER ID=P1\nWATER\n PULP\n  ID = PROCESS2\nFIBRE F\n");
+    EXPECT_EQ(
+        tags.blocks,
+        "PSTREAM   SID=P1\nESTIMATE\n FLOW=1\nPRINT ALL\n WIDE\nPSTREAM   SID=PROCESS2\nESTIMATE\n FLOW=2\n");
 
     EXPECT_EQ(scan(water({"ESTIMATE", " FLOW=1"})).blocks, "ESTIMATE\n FLOW=1\n");
 }
 
 TEST(FormatNames, ListEachFormatOnceAndLeaveTheVariableOfAUnitOpen) {
-    const TestDrawing plant(stream({0, 0}, {10, 0}, 101) + tag(TagType::FORMAT, "(#)F") + tag(TagType::FORMAT, "(#)F") +
-                            unit({50, 0}) + tag(TagType::FORMAT, "(# kW)P") + tag(TagType::FORMAT, "(#.#)D") + "TE\n" +
-                            tag(TagType::FORMAT, "(#)LOOSE"));
-    EXPECT_EQ(list_format_names(plant.drawing.elements.items),
-              (FormatNameList{{"Quit"}, {"Display format names"}, {"Create new format"}, {"(#)??"}, {"(#.#)??"}, {"(#)F", true}, {"(# kW)??"}}));
+    const TestDrawing plant(stream({0, 0}, {10, 0}, 101) + tag(TagType::FORMAT, "(#)F") +
+                            tag(TagType::FORMAT, "(#)F") + unit({50, 0}) + tag(TagType::FORMAT, "(# kW)P") +
+                            tag(TagType::FORMAT, "(#.#)D") + "TE\n" + tag(TagType::FORMAT, "(#)LOOSE"));
+    EXPECT_EQ(list_format_names(plant.drawing.elements.items), (FormatNameList{{"Quit"},
+                                                                               {"Display format names"},
+                                                                               {"Create new format"},
+                                                                               {"(#)??"},
+                                                                               {"(#.#)??"},
+                                                                               {"(#)F", true},
+                                                                               {"(# kW)??"}}));
 }
 
 }  // namespace

@@ -22,15 +22,17 @@ const std::string wash_group =
 
 // Two units in a row, 60 long in all, and an element of their own.
 std::string washer(double x, int id) {
-    return unit({x, 0}) + name("WASH1") + stream({x + 20, 10}, {x + 40, 10}, id) + unit({x + 40, 0}) + name("WASH2") +
-           tag(TagType::VARIABLE, "OWN") + spec("OWN", {x + 50, 0}, 1);
+    return unit({x, 0}) + name("WASH1") + stream({x + 20, 10}, {x + 40, 10}, id) + unit({x + 40, 0}) +
+           name("WASH2") + tag(TagType::VARIABLE, "OWN") + spec("OWN", {x + 50, 0}, 1);
 }
 
 TEST(Groups, EachInstanceIsOneLineAndTheFileIsCopiedOnce) {
     TestGeneration generation(
-        water() + part("WASH.PAR", "A", washer(20, 201)) + part("wash.par", "B", washer(100, 203)) + stream({0, 10}, {20, 10}, 101) +
-            stream({80, 10}, {100, 10}, 103) + name("MAT") + stream({160, 10}, {180, 10}, 105) + spec("DIL FACTOR", {70, 0}, 2) +
-            spec("DIL FACTOR", {110, 0}, 3) + element("WATER", {10, 10}, ControlKind::FREE) + term(SpecKind::SET, "LOSS", 4, {150, 20}),
+        water() + part("WASH.PAR", "A", washer(20, 201)) + part("wash.par", "B", washer(100, 203)) +
+            stream({0, 10}, {20, 10}, 101) + stream({80, 10}, {100, 10}, 103) + name("MAT") +
+            stream({160, 10}, {180, 10}, 105) + spec("DIL FACTOR", {70, 0}, 2) +
+            spec("DIL FACTOR", {110, 0}, 3) + element("WATER", {10, 10}, ControlKind::FREE) +
+            term(SpecKind::SET, "LOSS", 4, {150, 20}),
         {{"wash.grp", wash_group}});
     generation.run();
     EXPECT_THAT(generation.told, ElementsAre());
@@ -64,32 +66,40 @@ TEST(Groups, EachInstanceIsOneLineAndTheFileIsCopiedOnce) {
 }
 
 TEST(Groups, APartWithoutStreamsIsUsedAndItsNewVariablesAreAskedForOnce) {
-    TestGeneration generation(water() + part("WASH.PAR", "A", unit({0, 0}) + unit({40, 0}) + name("WASH2") + tag(TagType::VARIABLE, "COST A")),
-                              {{"WASH.GRP", wash_group}});
+    TestGeneration generation(
+        water() + part("WASH.PAR", "A",
+                       unit({0, 0}) + unit({40, 0}) + name("WASH2") + tag(TagType::VARIABLE, "COST A")),
+        {{"WASH.GRP", wash_group}});
     generation.fill_in().run();
     EXPECT_THAT(generation.free, ElementsAre("DIL FACTOR", "COST A"));
-    EXPECT_EQ(generation.between("USEGROUP", "\nFLOWSHEET"), "USEGROUP ID=A GROUP=WASH\nBLOCK    ID=&A2\n          NEW      ID=\"COST A\"\n ENDBLOCK\n");
+    EXPECT_EQ(generation.between("USEGROUP", "\nFLOWSHEET"),
+              "USEGROUP ID=A GROUP=WASH\nBLOCK    ID=&A2\n          NEW      ID=\"COST A\"\n ENDBLOCK\n");
 }
 
 TEST(Groups, ALongConnectionIsBrokenBeforeItsSecondHalf) {
     TestGeneration generation(water() + part("G.PAR", "ABCDEFGHIJKLMNO", unit({0, 0}) + name("G12345")) +
-                                  part("G.PAR", "PQRSTUVWXYZABCD", unit({40, 0}) + name("G1234567890")) + stream({20, 10}, {40, 10}, 101) +
-                                  name("STREAM-NUMBER-1"),
+                                  part("G.PAR", "PQRSTUVWXYZABCD", unit({40, 0}) + name("G1234567890")) +
+                                  stream({20, 10}, {40, 10}, 101) + name("STREAM-NUMBER-1"),
                               {{"G.GRP", ""}});
     generation.fill_in().run();
-    EXPECT_EQ(generation.connections(), "ABCDEFGHIJKLMNO12345 STREAM-NUMBER-1 \n          TO PQRSTUVWXYZABCD1234567890 STREAM-NUMBER-1\n");
+    EXPECT_EQ(
+        generation.connections(),
+        "ABCDEFGHIJKLMNO12345 STREAM-NUMBER-1 \n          TO PQRSTUVWXYZABCD1234567890 STREAM-NUMBER-1\n");
 }
 
 TEST(Groups, APartFileIsTheOneInstanceOfItself) {
-    TestGeneration generation(water() + stream({0, 10}, {20, 10}, 101) + washer(20, 201), {{"WASH.GRP", "BLOCK ID=WASH\n"}}, "WASH.PAR");
+    TestGeneration generation(water() + stream({0, 10}, {20, 10}, 101) + washer(20, 201),
+                              {{"WASH.GRP", "BLOCK ID=WASH\n"}}, "WASH.PAR");
     generation.fill_in().run();
-    EXPECT_THAT(generation.result.text, HasSubstr("SOURCE   ID=101\nUSEGROUP ID=WASH GROUP=WASH\nBLOCK    ID=_WASH2\n"));
+    EXPECT_THAT(generation.result.text,
+                HasSubstr("SOURCE   ID=101\nUSEGROUP ID=WASH GROUP=WASH\nBLOCK    ID=_WASH2\n"));
     EXPECT_EQ(generation.connections(), "101               FEED              TO WASH1             IN\n");
 }
 
 TEST(Groups, APartNameCannotReachOutsideTheLibrary) {
     for (const std::string_view part_name : {"../X.PAR", "..\\X.PAR", "S/X.PAR"}) {
-        TestGeneration generation(water() + part(part_name, "A", unit({0, 0})), {{"../X.GRP", "SECRET"}, {"S/X.GRP", "SECRET"}});
+        TestGeneration generation(water() + part(part_name, "A", unit({0, 0})),
+                                  {{"../X.GRP", "SECRET"}, {"S/X.GRP", "SECRET"}});
         EXPECT_THAT(generation.run(), Not(HasSubstr("SECRET")));
     }
 }

@@ -17,14 +17,15 @@ std::string format(std::string_view text, Point at, int layer = 200) {
 }
 
 TEST(FormatStatement, TurnsFieldsIntoDescriptorsBetweenMarkers) {
-    for (const auto& [text, converted] : {std::pair("(#.## t/d)TEMP", "'>',F10.2,'> t/d')"),
-                                          {"(#/#.##/#)", "'>',F10.0,'/',F10.2,'/',F10.0,'>')"},
-                                          {"(  T=.# No. #%)", "'T=>',F10.1,'> No. >',F10.0,'%>')"},
-                                          {"(#.###########)", "'>',F10.9,'>')"},
-                                          {"(# ft')", "'>',F10.0,'> ft''')"},
-                                          {"(#/#/#/#/#/#/#)", "'>',F10.0,'/',F10.0,'/',F10.0,'/',F10.0,'/',F10.0,'/',F10.0,'\n/',F10.0,'>')"},
-                                          {"(a#/#/#/#/#/#)", "'a>',F10.0,'/',F10.0,'/',F10.0,'/',F10.0,'/',F10.0,'/',F10.0,\n'>')"},
-                                          {"(ab#/#/#/#/#/#)", "'ab>',F10.0,'/',F10.0,'/',F10.0,'/',F10.0,'/',F10.0,'/',\nF10.0,'>')"}}) {
+    for (const auto& [text, converted] :
+         {std::pair("(#.## t/d)TEMP", "'>',F10.2,'> t/d')"),
+          {"(#/#.##/#)", "'>',F10.0,'/',F10.2,'/',F10.0,'>')"},
+          {"(  T=.# No. #%)", "'T=>',F10.1,'> No. >',F10.0,'%>')"},
+          {"(#.###########)", "'>',F10.9,'>')"},
+          {"(# ft')", "'>',F10.0,'> ft''')"},
+          {"(#/#/#/#/#/#/#)", "'>',F10.0,'/',F10.0,'/',F10.0,'/',F10.0,'/',F10.0,'/',F10.0,'\n/',F10.0,'>')"},
+          {"(a#/#/#/#/#/#)", "'a>',F10.0,'/',F10.0,'/',F10.0,'/',F10.0,'/',F10.0,'/',F10.0,\n'>')"},
+          {"(ab#/#/#/#/#/#)", "'ab>',F10.0,'/',F10.0,'/',F10.0,'/',F10.0,'/',F10.0,'/',\nF10.0,'>')"}}) {
         EXPECT_EQ(format_statement(text), std::string("FORMAT \"(2X,A41,1X,") + converted + '"');
     }
 }
@@ -33,12 +34,13 @@ TEST(Report, GroupsTheFormatsAndPlacesEachResultAtItsTag) {
     TestGeneration generation(
         water({"RATIO ID=FLOWRATE", "TEMPERATURE"}) + simulator_lines({"SDEF FOOD ID=F", "DS VFLOWS"}, 10) +
         stream({0, 10}, {20, 10}, 101) + format("(#)T", {1, 2}) + format("(#/#)W,Q,FLOWR", {3, 4}, 50) +  //
-        stream({40, 10}, {60, 10}, 103) + name("HOT") + format("(#)TE", {5, 6}, 150) + format("no bracket", {}) +
-        stream({0, 50}, {20, 50}, 105, 10) + format("(#)VFLOW", {7, 8}) + format("(#)T", {9, 10}) +  //
-        unit({20, 0}) + name("HEATER") + tag(TagType::VARIABLE, "COST") + format("(#.#)DU", {11, 12}) + format("(#.#)C", {13, 14}) +
-        format("(#.#)X", {15, 16}) +  //
-        "TE\n" + tag(TagType::TEXT, "Al's ?filename? ?DAY?Month_name", 2, {17, 18}) + tag(TagType::TEXT, "why?") +
-        tag(TagType::TEXT, "?YEAR-?MONTH ?HR:?MIN", 200, {19, 20}));
+        stream({40, 10}, {60, 10}, 103) + name("HOT") + format("(#)TE", {5, 6}, 150) +
+        format("no bracket", {}) + stream({0, 50}, {20, 50}, 105, 10) + format("(#)VFLOW", {7, 8}) +
+        format("(#)T", {9, 10}) +  //
+        unit({20, 0}) + name("HEATER") + tag(TagType::VARIABLE, "COST") + format("(#.#)DU", {11, 12}) +
+        format("(#.#)C", {13, 14}) + format("(#.#)X", {15, 16}) +  //
+        "TE\n" + tag(TagType::TEXT, "Al's ?filename? ?DAY?Month_name", 2, {17, 18}) +
+        tag(TagType::TEXT, "why?") + tag(TagType::TEXT, "?YEAR-?MONTH ?HR:?MIN", 200, {19, 20}));
     generation.clock.date = {1993, 6, 30, 7, 5};
     generation.fill_in().run();
     EXPECT_EQ(generation.between("REPGEN", "DEVICE"),
@@ -79,12 +81,14 @@ TEST(Report, GroupsTheFormatsAndPlacesEachResultAtItsTag) {
               "\n"
               "        \"T   15.0   16.0  2.50  2.00    0  7  90 4\"\n"
               "ENDREPGEN\n\n");
-    EXPECT_THAT(generation.told, ElementsAre("no such variable Q in format (#/#)W,Q,FLOWR at 3,4", "no such variable X in format (#.#)X at 15,16"));
+    EXPECT_THAT(generation.told, ElementsAre("no such variable Q in format (#/#)W,Q,FLOWR at 3,4",
+                                             "no such variable X in format (#.#)X at 15,16"));
     EXPECT_TRUE(generation.result.generation_ok);
 }
 
 TEST(FormatNamesFile, MovesEachNameAcrossItsTagAndKeepsItsNumbersApart) {
-    TestDrawing plant(stream({0, 10}, {20, 10}, 101) + format("(#)F", {5, 20005}) + " T 5 6 2.5 2 90 7 200 3 (#)W\n");
+    TestDrawing plant(stream({0, 10}, {20, 10}, 101) + format("(#)F", {5, 20005}) +
+                      " T 5 6 2.5 2 90 7 200 3 (#)W\n");
     const Flowsheet flowsheet(plant.drawing, plant.files, "", "PLANT.DRA");
     EXPECT_EQ(write_format_names(flowsheet, 33, 2.0).text,
               "LN  0.0 0.0 0.0 0.001 1 0 0 0.1 0.0\n"

@@ -21,8 +21,11 @@ std::string fluid(Layer layer) {
     switch (layer) {
         case PLAIN: return water();
         case HOT: return simulator_lines({"SDEF PROCESS ID=HOT", "WATER", "TEMPERATURE", "PRESSURE"}, HOT);
-        case STEAM: return simulator_lines({"SDEF PROCESS ID=STM", "WATER", "STEAM", "TEMPERATURE", "PRESSURE"}, STEAM);
-        default: return simulator_lines({"SDEF MINERAL ID=ORE", "WATER", "DS SALT", "SOLID A", "SOLID B"}, SLURRY);
+        case STEAM:
+            return simulator_lines({"SDEF PROCESS ID=STM", "WATER", "STEAM", "TEMPERATURE", "PRESSURE"},
+                                   STEAM);
+        default:
+            return simulator_lines({"SDEF MINERAL ID=ORE", "WATER", "DS SALT", "SOLID A", "SOLID B"}, SLURRY);
     }
 }
 
@@ -40,10 +43,12 @@ struct Equipment {
 
 // The unit U between sources at x = 50 and sinks at x = 170. Port n lies at y = 10 n.
 std::string drawing_of(const Equipment& equipment) {
-    std::string text = unit({100, 0}, 100, equipment.layer) + name("U") + tag(TagType::MOXTEN, equipment.keyword);
+    std::string text =
+        unit({100, 0}, 100, equipment.layer) + name("U") + tag(TagType::MOXTEN, equipment.keyword);
     std::set<Layer> layers = {equipment.layer};
     int id = 101;
-    for (const auto& [ports, from] : {std::pair(&equipment.inlets, 50.0), std::pair(&equipment.outlets, 120.0)}) {
+    for (const auto& [ports, from] :
+         {std::pair(&equipment.inlets, 50.0), std::pair(&equipment.outlets, 120.0)}) {
         double y = 0.0;
         for (const Port& port : *ports) {
             y += 10.0;
@@ -103,20 +108,40 @@ const std::vector<Port> three = {{}, {}, {}};
 
 TEST(UnitBlocks, EachClassHasItsHeadingItsPortsAndItsDegreesOfFreedom) {
     const std::vector<Case> cases = {
-        {{"ADDER", STEAM, {{"A"}, {"B"}}, {{"C"}}}, "ADDER    ID=U          NINLETS=2\n~IN1=A\n~IN2=B\n~OUT=C\n", "C", "PHASE PRESSURE"},
+        {{"ADDER", STEAM, {{"A"}, {"B"}}, {{"C"}}},
+         "ADDER    ID=U          NINLETS=2\n~IN1=A\n~IN2=B\n~OUT=C\n",
+         "C",
+         "PHASE PRESSURE"},
         {{"big mixer", PLAIN, two, one}, "MIXER    ID=U          NINLETS=2\n", "OUT", ""},
-        {{"DIVIDER", SLURRY, {{"A"}}, {{}, {"B"}, {}}}, "DIVIDER  ID=U          NOUTLETS=3\n~IN=A\n~OUT2=B\n", "OUT1 B OUT3", "FLOW FLOW"},
+        {{"DIVIDER", SLURRY, {{"A"}}, {{}, {"B"}, {}}},
+         "DIVIDER  ID=U          NOUTLETS=3\n~IN=A\n~OUT2=B\n",
+         "OUT1 B OUT3",
+         "FLOW FLOW"},
         {{"SPLITTER", HOT, one, one}, "SPLITTER ID=U          NOUTLETS=1\n", "OUT1", ""},
-        {{"HEADER", STEAM, two, two}, "HEADER   ID=U          NINLETS=2 NOUTLETS=2\n", "OUT1 OUT2", "FLOW PHASE PRESSURE"},
+        {{"HEADER", STEAM, two, two},
+         "HEADER   ID=U          NINLETS=2 NOUTLETS=2\n",
+         "OUT1 OUT2",
+         "FLOW PHASE PRESSURE"},
         {{"TANK", PLAIN, one, one}, "TANK     ID=U          NINLETS=1 NOUTLETS=1\n", "OUT1", ""},
-        {{"SEPARATOR", SLURRY, one, two}, "SEPARATOR ID=U          NINLETS=1 NOUTLETS=2\n", "OUT1 OUT2", "SOLUTION INSOLUBLE"},
-        {{"HEATER", HOT, one, {{"STEAM"}}}, "HEATER   ID=U\n~OUT=STEAM\n", "STEAM", "TEMPERATURE PRESSURE HTEFF"},
+        {{"SEPARATOR", SLURRY, one, two},
+         "SEPARATOR ID=U          NINLETS=1 NOUTLETS=2\n",
+         "OUT1 OUT2",
+         "SOLUTION INSOLUBLE"},
+        {{"HEATER", HOT, one, {{"STEAM"}}},
+         "HEATER   ID=U\n~OUT=STEAM\n",
+         "STEAM",
+         "TEMPERATURE PRESSURE HTEFF"},
         {{"COOLER", HOT, one, one}, "COOLER   ID=U\n", "OUT", "TEMPERATURE PRESSURE HTEFF"},
         {{"BOILER", STEAM, one, one}, "BOILER   ID=U\n", "OUT", "PHASE TEMPERATURE PRESSURE HTEFF"},
         {{"CONDENSER", HOT, one, one}, "CONDENSER ID=U\n", "OUT", "TEMPERATURE PRESSURE HTEFF"},
-        {{"EXCHANGER", HOT, {{"SHELLIN"}, {}}, two}, "EXCHANGER ID=U          \n", "OUT1 OUT2", "TEMPERATURE PRESSURE PRESSURE HTEFF"},
+        {{"EXCHANGER", HOT, {{"SHELLIN"}, {}}, two},
+         "EXCHANGER ID=U          \n",
+         "OUT1 OUT2",
+         "TEMPERATURE PRESSURE PRESSURE HTEFF"},
         {{"EXCHANGER TYPE=UA", STEAM, {{}, {}, {"CONDIN"}}, {{}, {}, {"VENT"}}},
-         "EXCHANGER TYPE=UA ID=U           SHELLCOND SHELLVENT\n", "OUT1 OUT2 VENT", "FLOW PHASE PHASE TEMPERATURE PRESSURE PRESSURE HTEFF AREA"},
+         "EXCHANGER TYPE=UA ID=U           SHELLCOND SHELLVENT\n",
+         "OUT1 OUT2 VENT",
+         "FLOW PHASE PHASE TEMPERATURE PRESSURE PRESSURE HTEFF AREA"},
         {{"TRANSFER", HOT, two, two}, "TRANSFER ID=U\n", "OUT1 OUT2", "WATER TEMPERATURE PRESSURE PRESSURE"},
         {{"CASCADE", SLURRY, two, two}, "CASCADE  ID=U\n", "OUT1 OUT2", "WATER SALT A B"},
         {{"PUMP", HOT, {{"A"}}, one}, "PUMP     ID=U\n~IN=A\n", "OUT", "POWER CHEFF PEFF"},
@@ -126,18 +151,31 @@ TEST(UnitBlocks, EachClassHasItsHeadingItsPortsAndItsDegreesOfFreedom) {
         {{"FAN", HOT, one, one}, "FAN      ID=U\n", "OUT", "POWER CHEFF FEFF"},
         {{"BLOWER", HOT, one, one}, "BLOWER   ID=U\n", "OUT", "POWER CHEFF FEFF"},
         {{"VALVE", STEAM, one, one}, "VALVE    ID=U\n", "OUT", "PHASE PRESSURE"},
-        {{"REACTOR", HOT, one, one}, "REACTOR  ID=U\n", "OUT", "PRESSURE STOICHIOMETRY RLIMIT HTREACT TREF EXTENT"},
+        {{"REACTOR", HOT, one, one},
+         "REACTOR  ID=U\n",
+         "OUT",
+         "PRESSURE STOICHIOMETRY RLIMIT HTREACT TREF EXTENT"},
         {{"CONVERTER", PLAIN, one, one}, "CONVERTER ID=U\n", "OUT", "STOICHIOMETRY RLIMIT EXTENT"},
-        {{"FLIMITER", HOT, {{"A"}}, {{"EXCESS"}, {"OUT"}}}, "FLIMITER ID=U\n~IN=A\n", "EXCESS OUT", "MAXIMUM"},
+        {{"FLIMITER", HOT, {{"A"}}, {{"EXCESS"}, {"OUT"}}},
+         "FLIMITER ID=U\n~IN=A\n",
+         "EXCESS OUT",
+         "MAXIMUM"},
         {{"CLIMITER", PLAIN, one, {{"OUT"}, {"EXCESS"}}}, "CLIMITER ID=U\n", "OUT EXCESS", "MAXIMUM"},
         {{"TLIMITER", HOT, one, {{"A"}}}, "TLIMITER ID=U\n~OUT=A\n", "A", "MAXIMUM MINIMUM"},
         {{"FLASH", STEAM, {{"A"}}, {{"VAP"}, {"LIQ"}}}, "FLASH    ID=U\n", "VAP LIQ", "PHASE PRESSURE"},
         {{"EJECTOR", STEAM, {{"A"}, {}}, one}, "EJECTOR  ID=U\n", "OUT", "PRESSURE EEFF"},
         {{"BURNER", HOT, two, {{"A"}}}, "BURNER   ID=U\n", "A", "PRESSURE HEATOUT"},
         {{"COMBUSTER", PLAIN, two, one}, "COMBUSTER ID=U\n", "OUT", "EXCESSO2"},
-        {{"EVAPORATOR", STEAM, two, three}, "EVAPORATOR ID=U          \n", "OUT1 OUT2 OUT3", "PHASE PHASE PRESSURE PRESSURE HTEFF AREA"},
-        {{"EVAPORATOR", STEAM, {{}, {}, {"HEADIN"}, {"CONDIN"}, {"HEATIN"}}, {{}, {}, {}, {"VENT"}, {"HEATOUT"}}},
-         "EVAPORATOR ID=U           SHELLCOND HEADVAP SHELLVENT HEATER\n", "OUT1 OUT2 OUT3 VENT HEATOUT",
+        {{"EVAPORATOR", STEAM, two, three},
+         "EVAPORATOR ID=U          \n",
+         "OUT1 OUT2 OUT3",
+         "PHASE PHASE PRESSURE PRESSURE HTEFF AREA"},
+        {{"EVAPORATOR",
+          STEAM,
+          {{}, {}, {"HEADIN"}, {"CONDIN"}, {"HEATIN"}},
+          {{}, {}, {}, {"VENT"}, {"HEATOUT"}}},
+         "EVAPORATOR ID=U           SHELLCOND HEADVAP SHELLVENT HEATER\n",
+         "OUT1 OUT2 OUT3 VENT HEATOUT",
          "FLOW PHASE PHASE TEMPERATURE PRESSURE PRESSURE PRESSURE HTEFF AREA AHTR"},
         {{"", STEAM, {}, {{"A"}}}, "SOURCE   ID=U\n~FEED=A\n", "A", "PHASE WATER TEMPERATURE PRESSURE"},
     };
@@ -148,13 +186,21 @@ TEST(UnitBlocks, WhatFitsNoClassIsAGeneralUnit) {
     constexpr std::string_view through = "GENUNIT  ID=U          NINLETS=1 NOUTLETS=1\n";
     constexpr std::string_view split = "GENUNIT  ID=U          NINLETS=1 NOUTLETS=2\n";
     const std::vector<Case> cases = {
-        {{"", STEAM, one, two}, split, "OUT1 OUT2", "PHASE PHASE WATER TEMPERATURE PRESSURE PRESSURE HTEFF DUTY"},
+        {{"", STEAM, one, two},
+         split,
+         "OUT1 OUT2",
+         "PHASE PHASE WATER TEMPERATURE PRESSURE PRESSURE HTEFF DUTY"},
         {{"PUMP", PLAIN, one, one}, through, "OUT", ""},
         {{"GENUNIT PUMP", HOT, one, one}, through, "OUT", "PRESSURE HTEFF DUTY"},
         {{"INTERCHANGE", PLAIN, one, one}, through, "OUT", ""},
         {{"FLIMITER", PLAIN, one, two}, split, "OUT1 OUT2", "WATER"},
-        {{"EXCHANGER HEADER", HOT, three, two}, "GENUNIT  ID=U          NINLETS=3 NOUTLETS=2\n", "OUT1 OUT2", "WATER TEMPERATURE PRESSURE PRESSURE HTEFF DUTY"},
-        {{"EVAPORATOR", HOT, two, three}, "GENUNIT  ID=U          NINLETS=2 NOUTLETS=3\n", "OUT1 OUT2 OUT3",
+        {{"EXCHANGER HEADER", HOT, three, two},
+         "GENUNIT  ID=U          NINLETS=3 NOUTLETS=2\n",
+         "OUT1 OUT2",
+         "WATER TEMPERATURE PRESSURE PRESSURE HTEFF DUTY"},
+        {{"EVAPORATOR", HOT, two, three},
+         "GENUNIT  ID=U          NINLETS=2 NOUTLETS=3\n",
+         "OUT1 OUT2 OUT3",
          "WATER WATER TEMPERATURE TEMPERATURE PRESSURE PRESSURE PRESSURE HTEFF AREA"},
     };
     for (const Case& test : cases) expect_written(test);
@@ -162,13 +208,26 @@ TEST(UnitBlocks, WhatFitsNoClassIsAGeneralUnit) {
 
 TEST(UnitBlocks, SomeClassesTakeSeveralFluidsAndSayWhichComesInWhere) {
     const std::vector<Case> cases = {
-        {{"MIXER", HOT, {{}, {"", PLAIN}}, one}, "MIXER    ID=U          NINLETS=2\n    SIDIN2=W\n", "OUT", "PRESSURE"},
+        {{"MIXER", HOT, {{}, {"", PLAIN}}, one},
+         "MIXER    ID=U          NINLETS=2\n    SIDIN2=W\n",
+         "OUT",
+         "PRESSURE"},
         {{"EXCHANGER", HOT, {{"TUBEIN"}, {"SHELLIN", STEAM}}, {{}, {"", STEAM}}},
-         "EXCHANGER ID=U          \n    SIDTUBE=HOT\n    SIDSHELL=STM\n", "OUT1 OUT2", "PHASE TEMPERATURE PRESSURE PRESSURE HTEFF"},
-        {{"TRANSFER", HOT, {{}, {"", PLAIN}}, {{}, {"", PLAIN}}}, "TRANSFER ID=U\n    SIDIN1=HOT\n    SIDIN2=W\n", "OUT1 OUT2", "WATER PRESSURE"},
-        {{"BURNER", HOT, {{"GASIN"}, {"FUELIN", PLAIN}}, one}, "BURNER   ID=U\n    SIDGASIN=HOT\n    SIDFUELIN=W\n", "OUT", "PRESSURE HEATOUT"},
+         "EXCHANGER ID=U          \n    SIDTUBE=HOT\n    SIDSHELL=STM\n",
+         "OUT1 OUT2",
+         "PHASE TEMPERATURE PRESSURE PRESSURE HTEFF"},
+        {{"TRANSFER", HOT, {{}, {"", PLAIN}}, {{}, {"", PLAIN}}},
+         "TRANSFER ID=U\n    SIDIN1=HOT\n    SIDIN2=W\n",
+         "OUT1 OUT2",
+         "WATER PRESSURE"},
+        {{"BURNER", HOT, {{"GASIN"}, {"FUELIN", PLAIN}}, one},
+         "BURNER   ID=U\n    SIDGASIN=HOT\n    SIDFUELIN=W\n",
+         "OUT",
+         "PRESSURE HEATOUT"},
         {{"EVAPORATOR", STEAM, {{"VAPIN"}, {"LIQIN", HOT}}, three},
-         "EVAPORATOR ID=U          \n    SIDSHELL=STM\n    SIDTUBE=HOT\n", "OUT1 OUT2 OUT3", "PHASE PHASE PRESSURE PRESSURE HTEFF AREA"},
+         "EVAPORATOR ID=U          \n    SIDSHELL=STM\n    SIDTUBE=HOT\n",
+         "OUT1 OUT2 OUT3",
+         "PHASE PHASE PRESSURE PRESSURE HTEFF AREA"},
     };
     for (const Case& test : cases) expect_written(test);
 }
@@ -176,8 +235,9 @@ TEST(UnitBlocks, SomeClassesTakeSeveralFluidsAndSayWhichComesInWhere) {
 TEST(UnitBlocks, AnInterchangeHoldsTheEquationsOfTheFluidThatLeavesIt) {
     const Point inlet{70, 10};
     const Point outlet{140, 10};
-    TestGeneration generation(drawing_of({"INTERCHANGE", PLAIN, one, {{"", HOT}}}) + element("WATER", outlet) +
-                              term(SpecKind::EQUATE, "WATER") + term(SpecKind::EQUATE, "FLOW", 1, inlet) + spec("PRESSURE", outlet, 2) +
+    TestGeneration generation(drawing_of({"INTERCHANGE", PLAIN, one, {{"", HOT}}}) +
+                              element("WATER", outlet) + term(SpecKind::EQUATE, "WATER") +
+                              term(SpecKind::EQUATE, "FLOW", 1, inlet) + spec("PRESSURE", outlet, 2) +
                               element("TEMPERATURE", outlet) + term(SpecKind::LINEAR, "TEMPERATURE", 1) +
                               term(SpecKind::LINEAR, "FLOW", 0.5, inlet) + data(20));
     generation.fill_in().run();
@@ -193,9 +253,10 @@ TEST(UnitBlocks, AnInterchangeHoldsTheEquationsOfTheFluidThatLeavesIt) {
 }
 
 TEST(UnitBlocks, ALaterTagOverridesTheType) {
-    TestGeneration generation(water() + stream({0, 10}, {20, 10}, 101) + stream({40, 10}, {60, 10}, 103) + unit({20, 0}) +
-                              name("MIXER") + name("HEADER"));
-    EXPECT_THAT(generation.fill_in().run(), HasSubstr("\nHEADER   ID=\"MIXER HEADER\" NINLETS=1 NOUTLETS=1\n"));
+    TestGeneration generation(water() + stream({0, 10}, {20, 10}, 101) + stream({40, 10}, {60, 10}, 103) +
+                              unit({20, 0}) + name("MIXER") + name("HEADER"));
+    EXPECT_THAT(generation.fill_in().run(),
+                HasSubstr("\nHEADER   ID=\"MIXER HEADER\" NINLETS=1 NOUTLETS=1\n"));
 }
 
 TEST(UnitBlocks, PhasesAreWrittenInsideTheBlockUnderTheNameOfTheirPort) {
@@ -209,8 +270,12 @@ TEST(UnitBlocks, PhasesAreWrittenInsideTheBlockUnderTheNameOfTheirPort) {
         {{"VALVE", STEAM, one, one}, {LIQ}, "                       PHASE = LIQUID\n"},
         {{"HEADER", STEAM, two, two}, {VAP}, "                       PHASE = VAPOUR\n"},
         {{"", STEAM, one, one}, {MIX}, "                      PHASE1 = MIXED\n"},
-        {{"", STEAM, one, two}, {LIQ, VAP}, "                      PHASE1 = LIQUID\n                      PHASE2 = VAPOUR\n"},
-        {{"EXCHANGER", STEAM, two, {{"TUBEOUT"}, {}}}, {VAP, LIQ}, "                   PHASETUBE = VAPOUR\n                  PHASESHELL = LIQUID\n"},
+        {{"", STEAM, one, two},
+         {LIQ, VAP},
+         "                      PHASE1 = LIQUID\n                      PHASE2 = VAPOUR\n"},
+        {{"EXCHANGER", STEAM, two, {{"TUBEOUT"}, {}}},
+         {VAP, LIQ},
+         "                   PHASETUBE = VAPOUR\n                  PHASESHELL = LIQUID\n"},
         {{"FLASH", STEAM, one, {{"VAP"}, {"LIQ"}}}, {VAP}, "                       SUPERHEATED\n"},
         {{"FLASH", STEAM, one, {{"VAP"}, {"LIQ"}}}, {MIX}, ""},
         {{"EVAPORATOR", STEAM, two, three}, {MIX, LIQ}, "                       SUBCOOLED\n"},
@@ -252,11 +317,13 @@ TEST(UnitBlocks, ParametersAndLimitsAreWrittenInsideTheBlock) {
         return block_of(generation);
     };
 
-    EXPECT_EQ(block_with({"", HOT, one, one}, spec("DUTY", edge, 1.5e6) + spec("HTEFF", {100, 0}, 0, SET_ZERO)),
-              "GENUNIT  ID=U          NINLETS=1 NOUTLETS=1\n    HTEFF = 0\n    DUTY = 1.5e+06\n");
+    EXPECT_EQ(
+        block_with({"", HOT, one, one}, spec("DUTY", edge, 1.5e6) + spec("HTEFF", {100, 0}, 0, SET_ZERO)),
+        "GENUNIT  ID=U          NINLETS=1 NOUTLETS=1\n    HTEFF = 0\n    DUTY = 1.5e+06\n");
     EXPECT_EQ(block_with({"REACTOR", HOT, one, one},
-                         spec("EXTENT", edge, 80) + spec("TREF", edge, 0, DEFAULT) + spec("HTREACT", edge, -5) + element("RLIMIT", edge) +
-                             term(EQUATE, "RLIMIT") + term(EQUATE, "A", 1, inlet) + element("STOICHIOMETRY", edge, ControlKind::FREE) +
+                         spec("EXTENT", edge, 80) + spec("TREF", edge, 0, DEFAULT) +
+                             spec("HTREACT", edge, -5) + element("RLIMIT", edge) + term(EQUATE, "RLIMIT") +
+                             term(EQUATE, "A", 1, inlet) + element("STOICHIOMETRY", edge, ControlKind::FREE) +
                              term(STOICH, "A", 2, inlet) + term(STOICH, "B C", -1, outlet)),
               "REACTOR  ID=U\n"
               "         STOICHIOMETRY A=2\n"
@@ -264,10 +331,13 @@ TEST(UnitBlocks, ParametersAndLimitsAreWrittenInsideTheBlock) {
               "    RLIMIT = A\n"
               "    HTREACT = -5\n"
               "    EXTENT = 80\n");
-    EXPECT_EQ(block_with({"TLIMITER", HOT, one, one}, spec("MINIMUM", outlet, 5, LIMITLT) + spec("MAXIMUM", outlet, 95, LIMITGT)),
+    EXPECT_EQ(block_with({"TLIMITER", HOT, one, one},
+                         spec("MINIMUM", outlet, 5, LIMITLT) + spec("MAXIMUM", outlet, 95, LIMITGT)),
               "TLIMITER ID=U\n                       MAXIMUM = 95\n                       MINIMUM = 5\n");
-    EXPECT_EQ(block_with({"CLIMITER", SLURRY, one, {{"EXCESS"}, {"OUT"}}}, element("MAXIMUM", {140, 20}) + term(LIMITGT, "SALT", 12)),
-              "CLIMITER ID=U\n                       COMPONENT = SALT\n                       MAXIMUM = 12\n");
+    EXPECT_EQ(
+        block_with({"CLIMITER", SLURRY, one, {{"EXCESS"}, {"OUT"}}},
+                   element("MAXIMUM", {140, 20}) + term(LIMITGT, "SALT", 12)),
+        "CLIMITER ID=U\n                       COMPONENT = SALT\n                       MAXIMUM = 12\n");
 }
 
 }  // namespace

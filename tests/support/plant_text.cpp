@@ -52,7 +52,8 @@ std::string unit(Point corner, double height, int layer) {
 
 std::string part(std::string_view file_name, std::string_view part_name, const std::string& items) {
     return line_of(record::PartStart{std::string(file_name)}) + items +
-           line_of(record::PartEnd{std::string(file_name), record::Placement{}}) + (part_name.empty() ? "" : name(part_name));
+           line_of(record::PartEnd{std::string(file_name), record::Placement{}}) +
+           (part_name.empty() ? "" : name(part_name));
 }
 
 std::string element(std::string_view variable, Point at, ControlKind kind, int layer) {
@@ -68,7 +69,8 @@ std::string data(double first, double second) {
 }
 
 std::string measurement(std::string_view variable, double value, double weighting, Point at) {
-    return line_of(record::Measurement{label(at), 5, 202, value, weighting, Completion::COMPLETE, std::string(variable)});
+    return line_of(record::Measurement{label(at), 5, 202, value, weighting, Completion::COMPLETE,
+                                       std::string(variable)});
 }
 
 std::string spec(std::string_view variable, Point at, double value, SpecKind kind) {

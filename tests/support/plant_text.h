@@ -30,7 +30,8 @@ std::string unit(Point corner, double height = 20.0, int layer = 3);
 std::string part(std::string_view file_name, std::string_view part_name, const std::string& items);
 
 // A control element, and the records that may follow it.
-std::string element(std::string_view variable, Point at, ControlKind kind = ControlKind::BOTH, int layer = 201);
+std::string element(std::string_view variable, Point at, ControlKind kind = ControlKind::BOTH,
+                    int layer = 201);
 std::string term(SpecKind kind, std::string_view variable, double value = 0.0, Point at = {});
 std::string data(double first, double second = 0.0);
 std::string measurement(std::string_view variable, double value, double weighting, Point at);

@@ -8,7 +8,8 @@
 
 namespace moxten {
 
-TestGeneration::TestGeneration(std::string_view drawing_text, const GroupFiles& groups, std::string_view name) {
+TestGeneration::TestGeneration(std::string_view drawing_text, const GroupFiles& groups,
+                               std::string_view name) {
     for (const auto& [file_name, content] : groups) folder.write("GROUPS/" + file_name, content);
     plant.files = folder.files();
     plant.groups_library = "GROUPS/";
@@ -61,10 +62,12 @@ DrawItem* TestGeneration::satisfy_free_variable(const FreeVariable& variable) {
 }
 
 DrawItem& specify_first_free(const FreeVariable& variable, SpecKind kind, double value) {
-    auto place = std::ranges::find_if(variable.places, [](const SpecPlace& at) { return at.specs.counted.empty(); });
+    auto place =
+        std::ranges::find_if(variable.places, [](const SpecPlace& at) { return at.specs.counted.empty(); });
     if (place == variable.places.end()) place = variable.places.begin();
 
-    DrawItem& element = create_control_element(variable.flowsheet.drawing().elements, ControlKind::BOTH, place->name, {}, 4, 201);
+    DrawItem& element = create_control_element(variable.flowsheet.drawing().elements, ControlKind::BOTH,
+                                               place->name, {}, 4, 201);
     auto& control = element.as<ControlElement>();
     control.owner = place->entity;
     control.specifications.push_back({{}, stored(value), {}, control.name, kind});

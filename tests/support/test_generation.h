@@ -16,7 +16,8 @@ class TestGeneration final : private GeneratorUser {
 public:
     // The files are put into the library of groups before the drawing is read.
     using GroupFiles = std::vector<std::pair<std::string, std::string>>;
-    explicit TestGeneration(std::string_view drawing_text, const GroupFiles& groups = {}, std::string_view name = "PLANT.DRA");
+    explicit TestGeneration(std::string_view drawing_text, const GroupFiles& groups = {},
+                            std::string_view name = "PLANT.DRA");
 
     // Answers every free variable with an element that writes nothing.
     TestGeneration& fill_in();

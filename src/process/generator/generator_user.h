@@ -37,7 +37,8 @@ public:
     virtual int ask_results_layer() = 0;
 
     // Shows a control element and what is wrong with it, and deletes it if the user wishes.
-    virtual ElementVerdict offer_to_delete(DrawItem& element, std::string_view complaint, Flashing flashing) = 0;
+    virtual ElementVerdict offer_to_delete(DrawItem& element, std::string_view complaint,
+                                           Flashing flashing) = 0;
 
     // Has one control element made, with its owner set to one of the places, and gives it back to be written.
     // Null stops the generation. Other control elements may be deleted on the way, but no stream or unit may

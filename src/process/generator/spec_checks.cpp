@@ -128,7 +128,8 @@ void SpecChecks::report_doubles(const SpecPlace& place) const {
 }
 
 void SpecChecks::delete_surplus(DrawItem& element) {
-    if (generation_.user.offer_to_delete(element, " is an overspecification", Flashing::SLOW) != ElementVerdict::DELETED) {
+    if (generation_.user.offer_to_delete(element, " is an overspecification", Flashing::SLOW) !=
+        ElementVerdict::DELETED) {
         throw GenerationStopped();
     }
     index_.rebuild();

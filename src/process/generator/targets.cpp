@@ -102,7 +102,8 @@ SpecTarget Targets::variable_of(DrawItem* entity, const std::string& name, DrawI
     }
 
     const std::string fault = entity != nullptr ? ": found no variable " + name : " is not connected";
-    generation_.user.offer_to_delete(element, formatted(" at (%g,%g)", label.x, label.y) + fault, Flashing::QUICK);
+    generation_.user.offer_to_delete(element, formatted(" at (%g,%g)", label.x, label.y) + fault,
+                                     Flashing::QUICK);
     throw GenerationStopped();
 }
 
