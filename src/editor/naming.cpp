@@ -20,10 +20,12 @@ void show_naming_words(Shell& shell, const std::string& word) {
 void set_without_leaving_the_process(Shell& shell) {
     Attributes& attributes = shell.drawing.attributes;
     const DrawingMode mode = attributes.drawing_mode;
+    const ItemKind pick_mask = shell.state.pick_mask;
     settings_command(shell);
     if (attributes.drawing_mode != mode && attributes.drawing_mode == DrawingMode::NONPROCESS) {
         complain(shell, Message::UNCHANGED);
         attributes.switch_mode(mode);
+        shell.state.pick_mask = pick_mask;
     }
 }
 

@@ -145,6 +145,7 @@ private:
             drawing_.first_point = drawing_.second_point;
         } else if (pick.is('S')) {
             drawing_.second_point = drawing_.first_point;
+            const ScopedValue whatever_the_mode(shell_.state.pick_mask);
             settings_command(shell_);
         } else if (pick.is('T', Button::MIDDLE)) {
             enter_text_lines(shell_, item, shell_.state.current_tag_type);

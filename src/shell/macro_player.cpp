@@ -12,7 +12,7 @@
 #include "common/numbers.h"
 #include "common/scoped_value.h"
 #include "common/text.h"
-#include "shell/macro_text.h"
+#include "shell/macro_frame.h"
 
 namespace moxten {
 namespace {

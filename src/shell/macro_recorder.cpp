@@ -136,10 +136,6 @@ void MacroRecorder::pointer_placed(Pixel position) {
     last_position_ = position;
 }
 
-void MacroRecorder::pointer_snapped(Pixel from, Pixel to) {
-    if (from == last_position_) last_position_ = to;
-}
-
 // The milliseconds since the last event, in whole hundredths of a second.
 int MacroRecorder::take_delay() {
     if (!record_delays_) return 0;

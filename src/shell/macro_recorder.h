@@ -41,9 +41,6 @@ public:
     // movement of the user's.
     void pointer_placed(Pixel position);
 
-    // As pointer_placed for a move that depends on where the pointer was: snapping to the grid.
-    void pointer_snapped(Pixel from, Pixel to);
-
 private:
     bool may_overwrite(const std::string& name);
     int take_delay();

@@ -73,7 +73,7 @@ PixelBox PopupBox::preview_strip() const {
 }
 
 PixelBox PopupBox::pointer_limits() const {
-    return {{0, box_.min.y}, {box_.min.x + box_.max.x, box_.max.y - border}};
+    return {{0, box_.min.y}, {box_.min.x + box_.max.x, std::max(box_.max.y - border, resting_place().y)}};
 }
 
 std::optional<int> PopupBox::item_at(Pixel pointer) const {

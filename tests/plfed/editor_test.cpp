@@ -2,6 +2,7 @@
 
 #include "plfed/shutdown.h"
 #include "plfed/start_up.h"
+#include "support/scoped_variable.h"
 #include "support/test_editor.h"
 
 namespace moxten {
@@ -130,6 +131,17 @@ TEST(Shutdown, TheBatchFileNeedsTheSimulatorAndTheUsersWish) {
     EXPECT_EQ(finish(host, "PLANT.DAT", ExitState::LEAVE_AND_WRITE_BATCH), 1);
     EXPECT_EQ(host.folder.read("norvake.bat"), "runnorv PLANT " + directory);
     EXPECT_EQ(host.output, "To run NORVAKE with " + directory + "\\PLANT.DAT type NORVAKE\n");
+}
+
+TEST(Shutdown, ALongDirectoryWithABlankIsOneArgument) {
+    const TempFolder outer;
+    const std::string deep = std::string(90, 'd') + " e";
+    outer.write(deep + "/file", "");
+    const ScopedVariable place("TMPDIR", outer.path(deep).c_str());
+    TestHost host;
+    host.variables["NVDIR"] = "nv";
+    EXPECT_EQ(finish(host, "PLANT", ExitState::LEAVE_AND_WRITE_BATCH), 1);
+    EXPECT_EQ(host.folder.read("norvake.bat"), "runnorv PLANT \"" + host.folder.path() + "\"");
 }
 
 TEST(Shutdown, ANameCannotChangeTheBatchCommand) {

@@ -1,4 +1,4 @@
-#include "shell/macro_text.h"
+#include "shell/macro_frame.h"
 
 #include <algorithm>
 
