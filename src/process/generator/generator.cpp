@@ -187,7 +187,9 @@ struct Frame {
 Frame read_frame(std::string_view saved_drawing, std::string_view name) {
     Frame frame;
     RecordParser parser;
-    for (const std::string_view line : split_lines(saved_drawing)) {
+    while (!saved_drawing.empty()) {
+        const std::string_view line = saved_drawing.substr(0, saved_drawing.find('\n'));
+        saved_drawing.remove_prefix(std::min(line.size() + 1, saved_drawing.size()));
         const Record record = parser.parse(line);
         const auto* text = std::get_if<record::SimulatorText>(&record);
         if (text == nullptr || (text->place == record::Place::TOP && !frame.bottom.empty())) break;
