@@ -38,6 +38,8 @@ struct StepFactors {
     double points = 1.0;
     double texts = 1.0;
     double window = 1.0;
+    double control_elements = 0.5;
+    double control_labels = 0.5;
     double circle = 2.0;
 };
 

@@ -62,6 +62,10 @@ std::string ask_text(Shell& shell, int line, std::string_view prompt, const Text
 }
 
 double ask_real(Shell& shell, std::string_view name, double current, double minimum, double maximum) {
+    return ask_real_answer(shell, name, current, minimum, maximum).value;
+}
+
+RealAnswer ask_real_answer(Shell& shell, std::string_view name, double current, double minimum, double maximum) {
     const std::string label(name);
     while (true) {
         const std::string answer = ask_text(shell, 3, formatted("enter %s (%g) = ", label.c_str(), current));
@@ -71,7 +75,7 @@ double ask_real(Shell& shell, std::string_view name, double current, double mini
             show_numbered_message(shell, 1, Align::CENTRED, Message::NOT_NUMERIC);
         } else if (answer.empty() || (*value >= minimum && *value <= maximum)) {
             shell.messages.show_message(2, Align::CENTRED, formatted("%s = %g", label.c_str(), *value));
-            return *value;
+            return {*value, answer};
         } else {
             acknowledge_message(shell, formatted("entered %20s=%g is not in the range %g to %g",
                                                  label.c_str(), *value, minimum, maximum));

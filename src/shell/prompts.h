@@ -21,4 +21,11 @@ std::string ask_text(Shell& shell, int line, std::string_view prompt, const Text
 // Asks until the answer is a number in the range. An empty answer keeps the current value.
 double ask_real(Shell& shell, std::string_view name, double current, double minimum, double maximum);
 
+// The same, for a caller to whom the words behind the number mean something.
+struct RealAnswer {
+    double value = 0.0;
+    std::string text;
+};
+RealAnswer ask_real_answer(Shell& shell, std::string_view name, double current, double minimum, double maximum);
+
 }  // namespace moxten

@@ -2,6 +2,7 @@
 
 #include "model/deletion.h"
 #include "process/dialogs/format_names_display.h"
+#include "process/dialogs/specify/free_variable_dialogue.h"
 #include "shell/messages.h"
 #include "shell/popup.h"
 #include "shell/repaint.h"
@@ -100,8 +101,8 @@ ElementVerdict ScreenUser::offer_to_delete(DrawItem& element, std::string_view c
 }
 
 DrawItem* ScreenUser::satisfy_free_variable(const FreeVariable& free) {
-    acknowledge("Free variable " + free.variable.name + " has no specification");
-    return nullptr;
+    catch_up();
+    return specify_free_variable(shell_, free);
 }
 
 }  // namespace moxten

@@ -11,7 +11,8 @@ namespace moxten {
 
 class Shell;
 
-// Both give the name as a specification keeps it. When there is none to choose they say so, and give nothing.
+// Both give the name as a specification keeps it. They give nothing when the window is closed, and when
+// there is none to choose, which they say.
 std::optional<std::string> choose_variable(Shell& shell, const Flowsheet& flowsheet, const DrawItem& item);
 std::optional<std::string> choose_component(Shell& shell, const Flowsheet& flowsheet, const DrawItem& stream,
                                             std::span<const std::string> used = {});

@@ -126,7 +126,7 @@ private:
     void write_product(const Term& term) {
         append_formatted(out_.specifications, "%s%s ** %g\n", is_first() ? "PRODUCT   " : "        * ",
                          term.variable(), term.value);
-        if (!is_first()) write_right_side(term);
+        write_right_side(term);
     }
 
     // The user writes the later terms on the right of the equation, and the simulator wants them on the left.
@@ -174,6 +174,7 @@ private:
             append_formatted(out_.specifications, "%s%g %g\n", lead, record.x, record.y);
             lead = "          ";
         }
+        if (!out_.specifications.ends_with('\n')) out_.specifications += '\n';
     }
 
     void write_block_line(const std::string& line) {

@@ -68,6 +68,15 @@ struct FreeVariable {
         return is_amount || place.name != variable.name;
     }
 
+    // Of a unit that has a type, and so written inside its block.
+    bool is_unit_parameter() const {
+        return variable.kind == VariableKind::NAMED && block.unit_class != UnitType::NONE;
+    }
+
+    bool is_stoichiometry() const {
+        return block.unit_class == UnitType::REACTOR && variable.name == "STOICHIOMETRY";
+    }
+
     // A header cannot have a phase of "Mixed or Saturated".
     bool may_be_mixed() const { return block.unit_class != UnitType::HEADER; }
 };

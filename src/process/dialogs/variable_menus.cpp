@@ -1,0 +1,63 @@
+#include "process/dialogs/variable_menus.h"
+
+#include <algorithm>
+
+#include "process/parameters.h"
+#include "shell/messages.h"
+#include "shell/popup.h"
+#include "shell/shell.h"
+
+namespace moxten {
+namespace {
+
+constexpr int no_variable = 0;
+
+// Behind the headings, and with the mark on the name that had it.
+template <typename Variable>
+void list_names(Menu& menu, const std::vector<Variable>& variables, std::span<const std::string> used = {}) {
+    const auto marked = std::ranges::find_if(menu.items, &MenuItem::marked);
+    const std::string last_choice = marked != menu.items.end() ? marked->text : "";
+    std::erase_if(menu.items, [](const MenuItem& item) { return !item.is_heading(); });
+    for (const Variable& variable : variables) {
+        const bool is_used = std::ranges::count(used, copy_bounded(variable.name, max_name_length)) > 0;
+        menu.items.push_back({.text = variable.name, .value = menu.size() + 1, .disabled = is_used,
+                              .marked = variable.name == last_choice});
+    }
+}
+
+std::optional<std::string> choose_name(Shell& shell, Menu& menu) {
+    if (std::ranges::none_of(menu.items, &MenuItem::choosable)) {
+        complain(shell, Message::NO_VARIABLES);
+        return std::nullopt;
+    }
+    const int choice = choose(shell, menu, {.on_close = no_variable});
+    if (choice == no_variable) return std::nullopt;
+    return copy_bounded(menu.items.at(choice - 1).text, max_name_length);
+}
+
+FluidClass fluid_of_stream(const DrawItem& stream) {
+    return fluid_class(stream.as<StreamLine>().line.layer);
+}
+
+}  // namespace
+
+std::optional<std::string> choose_variable(Shell& shell, const Flowsheet& flowsheet, const DrawItem& item) {
+    Menus& menus = shell.state.menus;
+    if (item.is<UnitPolygon>()) {
+        list_names(menus.equipment_parameter_menu, equipment_parameters(flowsheet, item));
+        return choose_name(shell, menus.equipment_parameter_menu);
+    }
+    Menu& menu = menus.variable_menus.at(fluid_of_stream(item));
+    const Fluid& fluid = flowsheet.fluid_of(item);
+    list_names(menu, fluid.is_defined() ? fluid.variables : StreamVariableList());
+    return choose_name(shell, menu);
+}
+
+std::optional<std::string> choose_component(Shell& shell, const Flowsheet& flowsheet, const DrawItem& stream,
+                                            std::span<const std::string> used) {
+    Menu& menu = shell.state.menus.component_menus.at(fluid_of_stream(stream));
+    list_names(menu, flowsheet.fluid_of(stream).components, used);
+    return choose_name(shell, menu);
+}
+
+}  // namespace moxten
