@@ -65,7 +65,8 @@ double ask_real(Shell& shell, std::string_view name, double current, double mini
     return ask_real_answer(shell, name, current, minimum, maximum).value;
 }
 
-RealAnswer ask_real_answer(Shell& shell, std::string_view name, double current, double minimum, double maximum) {
+RealAnswer ask_real_answer(Shell& shell, std::string_view name, double current, double minimum,
+                           double maximum) {
     const std::string label(name);
     while (true) {
         const std::string answer = ask_text(shell, 3, formatted("enter %s (%g) = ", label.c_str(), current));

@@ -26,6 +26,7 @@ struct RealAnswer {
     double value = 0.0;
     std::string text;
 };
-RealAnswer ask_real_answer(Shell& shell, std::string_view name, double current, double minimum, double maximum);
+RealAnswer ask_real_answer(Shell& shell, std::string_view name, double current, double minimum,
+                           double maximum);
 
 }  // namespace moxten

@@ -28,7 +28,10 @@ Segment allowed_stretch(Segment segment, double tolerance) {
 }  // namespace
 
 ShownSymbol::ShownSymbol(Shell& shell, const Label& label, std::string symbol)
-    : shell_(shell), label_(label), symbol_(std::move(symbol)), colour_(shell.drawing.attributes.current.text_colour) {
+    : shell_(shell),
+      label_(label),
+      symbol_(std::move(symbol)),
+      colour_(shell.drawing.attributes.current.text_colour) {
     toggle();
 }
 
@@ -69,7 +72,8 @@ void Bubble::steer(const PickResult& pick) {
         return;
     }
     const double increment = shell_.drawing.view.pixel_size() * step_factor_;
-    const auto step = digitize_position(shell_, pick, {position_, reference_, increment, Locate::RELATIVE_ONLY});
+    const auto step =
+        digitize_position(shell_, pick, {position_, reference_, increment, Locate::RELATIVE_ONLY});
     if (!step) return;
     if (pick.nothing()) {
         drag_to(position_ + *step);

@@ -64,8 +64,8 @@ private:
     Pixel reference_;  // where the pointer was before the last pick
 };
 
-// Runs "Set", "View" or "Zoom" when the key is theirs, and says whether it was. They may repaint, and leave the
-// bar and the messages to be put back.
+// Runs "Set", "View" or "Zoom" when the key is theirs, and says whether it was. They may repaint, and leave
+// the bar and the messages to be put back.
 bool run_side_command(Shell& shell, char key);
 
 }  // namespace moxten

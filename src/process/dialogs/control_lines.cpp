@@ -22,7 +22,10 @@ constexpr double arrival_distance = 2.0;  // in tolerances
 class ControlLineEntry {
 public:
     ControlLineEntry(Shell& shell, const Label& element, const Label& label)
-        : shell_(shell), drawing_(shell.drawing), from_(control_symbol_outline(element)), to_(control_symbol_outline(label)) {}
+        : shell_(shell),
+          drawing_(shell.drawing),
+          from_(control_symbol_outline(element)),
+          to_(control_symbol_outline(label)) {}
 
     std::vector<ControlLineVertex> run() && {
         drawing_.first_point = from_.front();
@@ -30,7 +33,8 @@ public:
         while (!complete_) {
             shell_.bar.set({{"Set", 'S'}, {"View", 'V'}, {"Zoom", 'Z'}});
             shell_.messages.show_status_word("control");
-            shell_.messages.show_message(3, Align::LEFT, "draw control lines:  Move <left mouse>   Line(cont) <middle mouse>");
+            shell_.messages.show_message(
+                3, Align::LEFT, "draw control lines:  Move <left mouse>   Line(cont) <middle mouse>");
             obey(pick_second_point(shell_, cursor_feedback(shell_)));
         }
         return std::move(chain_);
@@ -66,12 +70,14 @@ private:
         if (!add_control_line_vertex(drawing_.attributes.current.line_colour)) return;
         shell_.renderer.draw_edge_chain(std::span(chain_).last(2));
         complete_ = std::ranges::any_of(to_, [&](Point corner) {
-            return point_distance(corner, drawing_.second_point) <= arrival_distance * drawing_.view.tolerance;
+            return point_distance(corner, drawing_.second_point) <=
+                   arrival_distance * drawing_.view.tolerance;
         });
     }
 
     bool add_control_line_vertex(int colour) {
-        if (point_distance(drawing_.first_point, drawing_.second_point) <= shortest_line * drawing_.view.tolerance) {
+        if (point_distance(drawing_.first_point, drawing_.second_point) <=
+            shortest_line * drawing_.view.tolerance) {
             complain(shell_, Message::LINE_TOO_SHORT);
             drawing_.second_point = drawing_.first_point;
             return false;
@@ -131,7 +137,8 @@ void add_spec_data_record(SpecNode& specification, double first, double second) 
     specification.vertices.push_back({stored(Point{first, second}), {.style = 0, .layer = layer}});
 }
 
-void flash_specification(Shell& shell, const ControlElement& element, SpecNode& specification, int milliseconds) {
+void flash_specification(Shell& shell, const ControlElement& element, SpecNode& specification,
+                         int milliseconds) {
     for (const Paint paint : {Paint::ERASE, Paint::DRAW}) {
         shell.renderer.draw_control_element(element, {.paint = paint, .only = &specification});
         shell.renderer.draw_edge_chain(specification.vertices, {paint});

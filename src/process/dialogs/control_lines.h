@@ -24,6 +24,7 @@ std::vector<ControlLineVertex> enter_control_lines(Shell& shell, const Label& el
 void add_spec_data_record(SpecNode& specification, double first, double second = 0.0);
 
 // Its label and its lines are gone for a pause and back for another. Loads the mode settings.
-void flash_specification(Shell& shell, const ControlElement& element, SpecNode& specification, int milliseconds);
+void flash_specification(Shell& shell, const ControlElement& element, SpecNode& specification,
+                         int milliseconds);
 
 }  // namespace moxten

@@ -45,8 +45,8 @@ public:
 private:
     void show_prompts() {
         shell_.bar.set({{"Set", 'S'}, {"View", 'V'}, {"Zoom", 'Z'}, {"Relocate", 'R'}});
-        shell_.messages.show_message(2, Align::LEFT,
-                                     "Lock then Place spec. element: <use cursor keys>   <numbers set fast/slow>");
+        shell_.messages.show_message(
+            2, Align::LEFT, "Lock then Place spec. element: <use cursor keys>   <numbers set fast/slow>");
         shell_.messages.show_message(3, Align::LEFT, buttons());
     }
 
@@ -91,11 +91,13 @@ private:
     }
 
     std::optional<Segment> segment_to_lock_on(DrawItem& item) const {
-        if (!(item.is<StreamLine>() || item.is<UnitPolygon>()) || flowsheet_.is_dormant(item)) return std::nullopt;
+        if (!(item.is<StreamLine>() || item.is<UnitPolygon>()) || flowsheet_.is_dormant(item))
+            return std::nullopt;
         if (const auto* stream = item.get_if<StreamLine>()) return stream->segment();
         if (equipment_parameters(flowsheet_, item).empty()) return std::nullopt;
 
-        const auto edge = first_polygon_edge(shell_.drawing.elements.items, item, bubble_.position(), EdgeWalk::UNIT);
+        const auto edge =
+            first_polygon_edge(shell_.drawing.elements.items, item, bubble_.position(), EdgeWalk::UNIT);
         if (!edge) return std::nullopt;
         const ScopedValue working(shell_.drawing.attributes.current);
         flash_item(shell_, item, edge_pause, &item.as<UnitPolygon>().vertices[edge->vertex - 1]);
@@ -111,7 +113,8 @@ private:
 
 }  // namespace
 
-std::optional<PlacedLabel> place_control_label(Shell& shell, const Flowsheet& flowsheet, const LabelRequest& request) {
+std::optional<PlacedLabel> place_control_label(Shell& shell, const Flowsheet& flowsheet,
+                                               const LabelRequest& request) {
     return LabelPlacement(shell, flowsheet, request).run();
 }
 

@@ -20,7 +20,9 @@ void list_names(Menu& menu, const std::vector<Variable>& variables, std::span<co
     std::erase_if(menu.items, [](const MenuItem& item) { return !item.is_heading(); });
     for (const Variable& variable : variables) {
         const bool is_used = std::ranges::count(used, copy_bounded(variable.name, max_name_length)) > 0;
-        menu.items.push_back({.text = variable.name, .value = menu.size() + 1, .disabled = is_used,
+        menu.items.push_back({.text = variable.name,
+                              .value = menu.size() + 1,
+                              .disabled = is_used,
                               .marked = variable.name == last_choice});
     }
 }

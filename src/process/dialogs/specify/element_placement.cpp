@@ -9,12 +9,24 @@
 namespace moxten {
 namespace {
 
-enum ElementChoice { FREE_VARIABLE = 1, SPECIFIED_VARIABLE, BOTH_IN_ONE, FLASH_AGAIN, CANNOT_SEE, ADD_AUDIT_TRAIL, RETURN_TO_DRAWING };
+enum ElementChoice {
+    FREE_VARIABLE = 1,
+    SPECIFIED_VARIABLE,
+    BOTH_IN_ONE,
+    FLASH_AGAIN,
+    CANNOT_SEE,
+    ADD_AUDIT_TRAIL,
+    RETURN_TO_DRAWING
+};
 
 class ElementPlacement {
 public:
     ElementPlacement(Shell& shell, const FreeVariable& free, FreeStreamWalk& walk, ControlKind kind)
-        : shell_(shell), free_(free), walk_(walk), kind_(kind), bubble_(shell, "", shell.state.step_factors.control_elements) {}
+        : shell_(shell),
+          free_(free),
+          walk_(walk),
+          kind_(kind),
+          bubble_(shell, "", shell.state.step_factors.control_elements) {}
 
     std::optional<ElementSite> run() {
         start_on_free_stream();
@@ -22,7 +34,8 @@ public:
         while (true) {
             const PickResult pick = bubble_.pick();
             if (pick.closes_window) return std::nullopt;
-            if (pick.is('Q') || pick.is('P', Button::MIDDLE)) return ElementSite{bubble_.put_down(), segment_};
+            if (pick.is('Q') || pick.is('P', Button::MIDDLE))
+                return ElementSite{bubble_.put_down(), segment_};
             obey(pick);
             if (!pick.nothing()) show_prompts();
         }
@@ -36,7 +49,8 @@ private:
         messages.show_status_word("free");
         messages.show_message(1, Align::LEFT, "satisfying free variable: " + walk_.place().name);
         messages.show_message(2, Align::LEFT, "Place free variable control element");
-        messages.show_message(3, Align::LEFT, "Next-stream<left mouse>   Place<middle mouse>   Toggle-side<right mouse>");
+        messages.show_message(3, Align::LEFT,
+                              "Next-stream<left mouse>   Place<middle mouse>   Toggle-side<right mouse>");
     }
 
     void obey(const PickResult& pick) {
@@ -85,7 +99,8 @@ private:
 
 std::optional<ControlKind> ElementMenu::choose_kind() {
     while (true) {
-        const int choice = choose_except(shell_, shell_.state.menus.control_menu, refused_choices(), RETURN_TO_DRAWING);
+        const int choice =
+            choose_except(shell_, shell_.state.menus.control_menu, refused_choices(), RETURN_TO_DRAWING);
         if (choice <= BOTH_IN_ONE) shell_.drawing.drawing_changed = true;
         switch (choice) {
             case FREE_VARIABLE: return ControlKind::FREE;
@@ -114,7 +129,8 @@ std::vector<int> ElementMenu::refused_choices() const {
     return refused;
 }
 
-std::optional<ElementSite> place_element(Shell& shell, const FreeVariable& free, FreeStreamWalk& walk, ControlKind kind) {
+std::optional<ElementSite> place_element(Shell& shell, const FreeVariable& free, FreeStreamWalk& walk,
+                                         ControlKind kind) {
     return ElementPlacement(shell, free, walk, kind).run();
 }
 

@@ -49,7 +49,8 @@ void FreeStreamWalk::add_candidates(const SpecPlace& place) {
     std::vector<PolygonVertex>& vertices = place.entity->as<UnitPolygon>().vertices;
     for (std::size_t i = 1; i < vertices.size(); ++i) {
         if (vertices[i].line.colour != 0)
-            candidates_.push_back({&place, {vertices[i - 1].position, vertices[i].position}, &vertices[i - 1]});
+            candidates_.push_back(
+                {&place, {vertices[i - 1].position, vertices[i].position}, &vertices[i - 1]});
     }
 }
 
@@ -57,7 +58,8 @@ bool FreeStreamWalk::find_free_stream() {
     if (candidates_.empty()) return false;
     edge_pause_ = first_edge_pause;
     flash();
-    for (std::size_t i = 0; i < candidates_.size() && existing_objective(free_, place()) == nullptr; ++i) step();
+    for (std::size_t i = 0; i < candidates_.size() && existing_objective(free_, place()) == nullptr; ++i)
+        step();
     for (std::size_t i = 0; i < candidates_.size() && !is_wanted(); ++i) step();
     bring_into_view();
     return true;
@@ -91,15 +93,17 @@ void FreeStreamWalk::step() {
 
 void FreeStreamWalk::flash() {
     DrawItem& entity = *place().entity;
-    flash_item(shell_, entity, entity.is<StreamLine>() ? stream_pause : edge_pause_, candidates_[current_].piece);
+    flash_item(shell_, entity, entity.is<StreamLine>() ? stream_pause : edge_pause_,
+               candidates_[current_].piece);
     edge_pause_ = std::max(edge_pause_ - edge_pause_step, edge_pause_step);
 }
 
 DrawItem* existing_objective(const FreeVariable& free, const SpecPlace& place) {
     if (!free.is_objective) return nullptr;
     const std::vector<DrawItem*>& elements = place.specs.counted;
-    const auto found = std::ranges::find(elements, SpecKind::OPTIMIZE,
-                                         [](const DrawItem* item) { return item->as<ControlElement>().spec_kind(); });
+    const auto found = std::ranges::find(elements, SpecKind::OPTIMIZE, [](const DrawItem* item) {
+        return item->as<ControlElement>().spec_kind();
+    });
     return found != elements.end() ? *found : nullptr;
 }
 

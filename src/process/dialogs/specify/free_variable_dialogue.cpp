@@ -33,8 +33,7 @@ public:
         if (element == nullptr) return nullptr;
 
         const bool picked_up = pick_up_audit_trail(shell_, free_, *element);
-        if (picked_up || menu_.audit_trail_wanted())
-            beep(shell_);
+        if (picked_up || menu_.audit_trail_wanted()) beep(shell_);
         return element;
     }
 
@@ -44,7 +43,8 @@ private:
             const std::optional<ElementSite> site = place_element(shell_, free_, walk_, *kind);
             if (!site) break;
             DrawItem& element = create(*kind, site->label);
-            const std::optional<DraftAbandoned> abandoned = draft(element, site->segment, build_specification);
+            const std::optional<DraftAbandoned> abandoned =
+                draft(element, site->segment, build_specification);
             if (!abandoned) return &element;
             if (!is_complete_objective(element)) discard(element);
             if (abandoned->next == DraftAbandoned::RETURN_TO_DRAWING) break;
@@ -53,7 +53,8 @@ private:
         return nullptr;
     }
 
-    std::optional<DraftAbandoned> draft(DrawItem& element, Segment segment, void (*build)(SpecificationDraft&)) {
+    std::optional<DraftAbandoned> draft(DrawItem& element, Segment segment,
+                                        void (*build)(SpecificationDraft&)) {
         try {
             SpecificationDraft draft(shell_, free_, element.as<ControlElement>(), segment);
             build(draft);

@@ -26,12 +26,14 @@ void delete_constraints(SpecificationDraft& draft) {
     Shell& shell = draft.shell;
     std::list<SpecNode>& terms = draft.element.specifications;
     shell.bar.clear_command_bar();
-    shell.messages.show_message(3, Align::LEFT, "Next constraint <left mouse>   Delete <middle mouse>   Quit <right mouse>");
+    shell.messages.show_message(3, Align::LEFT,
+                                "Next constraint <left mouse>   Delete <middle mouse>   Quit <right mouse>");
 
     for (auto next = terms.end(); has_constraints(draft.element);) {
         if (next == terms.end()) next = std::next(terms.begin());
         SpecNode& constraint = *next++;
-        blink_until_event(shell, [&] { flash_specification(shell, draft.element, constraint, constraint_pause); });
+        blink_until_event(shell,
+                          [&] { flash_specification(shell, draft.element, constraint, constraint_pause); });
         const PickResult pick = pick_point(shell, Feedback::POINTER);
         if (pick.is('D', Button::MIDDLE)) {
             draft.remove(constraint);

@@ -42,7 +42,8 @@ void build_split(Draft& draft) {
     if (phase == Category::SOLUTION) draft.set_kind(SPLITS);
     if (phase == Category::INSOLUBLE) draft.set_kind(SPLITI);
     if (phase == Category::VAPOUR) draft.set_kind(SPLITV);
-    draft.last().value = stored(draft.ask(std::string(phase_word(phase)) + " split ratio %", 50.0, 0.0, 100.0));
+    draft.last().value =
+        stored(draft.ask(std::string(phase_word(phase)) + " split ratio %", 50.0, 0.0, 100.0));
 }
 
 void build_ratio(Draft& draft) {
@@ -104,8 +105,8 @@ void build_table(Draft& draft) {
     draft.add_term();
     draft.shell.messages.show_message(2, Align::LEFT, "Enter interpolation points");
     while (true) {
-        const RealAnswer dependent =
-            ask_real_answer(draft.shell, "dependant value or '0 more' to quit", example_value, -any_value, any_value);
+        const RealAnswer dependent = ask_real_answer(draft.shell, "dependant value or '0 more' to quit",
+                                                     example_value, -any_value, any_value);
         if (is_no_more(dependent)) return;
         add_spec_data_record(draft.last(), dependent.value, draft.ask("independant value", example_value));
     }
@@ -147,7 +148,8 @@ bool may_be_split(const Draft& draft, const Term& first) {
     const CheckedVariable& free = draft.free.variable;
     const bool is_amount = free.kind == VariableKind::FLOW || free.kind == VariableKind::COMPONENT;
     if (!is_amount || !free.per_phase || draft.element.control_kind != ControlKind::BOTH) return false;
-    const StreamVariable* chosen = find_abbreviated(draft.free.flowsheet.fluid_of(*first.placed.item).variables, first.name);
+    const StreamVariable* chosen =
+        find_abbreviated(draft.free.flowsheet.fluid_of(*first.placed.item).variables, first.name);
     return chosen != nullptr && chosen->category == free.category;
 }
 
@@ -155,7 +157,8 @@ void build_chosen_kind(Draft& draft, const Term& first) {
     std::vector<int> refused;
     if (!may_be_split(draft, first)) refused.push_back(menu_value(SPLIT));
     if (draft.free.block.unit_class == UnitType::INTERCHANGE) {
-        for (const SpecKind kind : {SPLIT, RATIO, PRODUCT, SPLINEAR, TABLE, VARY}) refused.push_back(menu_value(kind));
+        for (const SpecKind kind : {SPLIT, RATIO, PRODUCT, SPLINEAR, TABLE, VARY})
+            refused.push_back(menu_value(kind));
     }
     const int choice = draft.choose(&Menus::spec_kind_menu, refused);
     if (choice == redo_element_menu) throw DraftAbandoned{DraftAbandoned::ELEMENT_MENU};
@@ -173,7 +176,8 @@ void build_phase(Draft& draft) {
 void build_limit(Draft& draft, std::string_view name, SpecKind kind) {
     draft.append(draft.own_term(name), kind);
     const bool is_concentration = draft.free.block.unit_class == UnitType::CLIMITER;
-    const std::string prompt = is_concentration ? draft.last().name + " limiting % conc." : "limiting value for " + draft.last().name;
+    const std::string prompt = is_concentration ? draft.last().name + " limiting % conc."
+                                                : "limiting value for " + draft.last().name;
     draft.last().value = stored(draft.ask(prompt, example_value));
 }
 
@@ -184,7 +188,8 @@ void build_stoichiometry(Draft& draft, DrawItem& inlet, DrawItem& outlet) {
         const bool is_reactant = choice == REACTANT;
         draft.append(draft.locate_component(is_reactant ? inlet : outlet, used), STOICH);
         draft.draw_control_lines();
-        const double coefficient = draft.ask(is_reactant ? "reactant coefficient" : "product coefficient", 1.0, 0.0);
+        const double coefficient =
+            draft.ask(is_reactant ? "reactant coefficient" : "product coefficient", 1.0, 0.0);
         draft.last().value = stored(is_reactant ? coefficient : 0.0 - coefficient);
 
         used.push_back(draft.last().name);
@@ -202,10 +207,12 @@ void build_limiting_reactant(Draft& draft, const Term& first, DrawItem& inlet) {
 void build_reaction_variable(Draft& draft, const Term& own) {
     const auto& reactor = draft.element.owner->as<UnitPolygon>();
     DrawItem& inlet = *inlet_streams(reactor).at(0);
-    if (draft.free.is_stoichiometry()) return build_stoichiometry(draft, inlet, *outlet_streams(reactor).at(0));
+    if (draft.free.is_stoichiometry())
+        return build_stoichiometry(draft, inlet, *outlet_streams(reactor).at(0));
     if (own.name == "RLIMIT") return build_limiting_reactant(draft, own, inlet);
     if (own.name == "HTREACT") return build(draft, own, SET);
-    if (own.name == "TREF") return build(draft, own, static_cast<SpecKind>(draft.choose(&Menus::reference_temperature_menu)));
+    if (own.name == "TREF")
+        return build(draft, own, static_cast<SpecKind>(draft.choose(&Menus::reference_temperature_menu)));
     build_chosen_kind(draft, own);
 }
 
@@ -214,7 +221,8 @@ void build_unit_parameter(Draft& draft) {
     switch (draft.free.block.unit_class) {
         case UnitType::REACTOR: return build_reaction_variable(draft, draft.own_term(name));
         case UnitType::TLIMITER:
-            return name == "MAXIMUM" ? build_limit(draft, "MAXTEMP", LIMITGT) : build_limit(draft, "MINTEMP", LIMITLT);
+            return name == "MAXIMUM" ? build_limit(draft, "MAXTEMP", LIMITGT)
+                                     : build_limit(draft, "MINTEMP", LIMITLT);
         case UnitType::FLIMITER:
         case UnitType::CLIMITER: return build_limit(draft, "MAX.FLOW", LIMITGT);
         case UnitType::GENUNIT: return build_chosen_kind(draft, draft.locate_term());

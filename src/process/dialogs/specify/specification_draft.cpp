@@ -20,7 +20,8 @@ std::string or_stop(std::optional<std::string> name) {
 
 }  // namespace
 
-SpecificationDraft::SpecificationDraft(Shell& editor, const FreeVariable& variable, ControlElement& control, Segment segment)
+SpecificationDraft::SpecificationDraft(Shell& editor, const FreeVariable& variable, ControlElement& control,
+                                       Segment segment)
     : shell(editor), free(variable), element(control), segment_(segment) {
     shell.messages.show_status_word("specify");
 }

@@ -55,7 +55,8 @@ public:
     void remove(const SpecNode& term);
 
     int choose(Menu Menus::*menu, const std::vector<int>& refused = {});
-    double ask(std::string_view name, double current, double minimum = -any_value, double maximum = any_value);
+    double ask(std::string_view name, double current, double minimum = -any_value,
+               double maximum = any_value);
 
     Shell& shell;
     const FreeVariable& free;
