@@ -8,6 +8,7 @@
 #include "editor/adjust/inspector.h"
 #include "editor/adjust/moves.h"
 #include "editor/text_entry.h"
+#include "process/dialogs/audit_trail.h"
 #include "shell/messages.h"
 #include "shell/pointing.h"
 #include "shell/repaint.h"
@@ -238,7 +239,7 @@ private:
 
     // An element that has an audit trail wants an entry for every new number.
     void account_for_change() {
-        if (!control_.audit_lines.empty()) beep(shell_);
+        if (!control_.audit_lines.empty()) edit_audit_trail(shell_, control_, TrailEntry::NEW);
     }
 
     void more() {
@@ -251,7 +252,9 @@ private:
         });
 
         const PickResult pick = pick_second_point(shell_, cursor_feedback(shell_));
-        if (pick.is('V') && limit != nullptr) {
+        if (pick.is('T')) {
+            edit_audit_trail(shell_, control_, TrailEntry::ONLY_IF_EMPTY);
+        } else if (pick.is('V') && limit != nullptr) {
             change_constant("vary maximum limit", *limit);
         } else if (!pick.is('Q')) {
             beep(shell_);

@@ -7,6 +7,7 @@
 
 #include "common/text.h"
 #include "process/generator/format_line.h"
+#include "process/month_names.h"
 #include "process/names.h"
 #include "process/simulator_text.h"
 #include "process/tags.h"
@@ -16,10 +17,6 @@ namespace {
 
 // A line too short to be seen, to which the texts that follow are attached.
 constexpr const char* carrier_record = "LN  0.0 0.0 0.0 0.001 1 0 0 0.1 0.0";
-
-constexpr std::array<std::string_view, 12> month_names = {"January",   "February", "March",    "April",
-                                                          "May",       "June",     "July",     "August",
-                                                          "September", "October",  "November", "December"};
 
 struct FormatTag {
     DrawItem* item;
@@ -77,7 +74,7 @@ struct TitleKey {
 // In the order in which they are tried.
 std::vector<TitleKey> title_keys(std::string_view drawing_name, Date now) {
     return {{"?FILENAME", std::string(base_name(drawing_name))},
-            {"?MONTH_NAME", std::string(month_names.at(std::clamp(now.month, 1, 12) - 1))},
+            {"?MONTH_NAME", std::string(month_name(now.month))},
             {"?MONTH", std::to_string(now.month)},
             {"?DAY", std::to_string(now.day)},
             {"?YEAR", std::to_string(now.year)},
