@@ -16,13 +16,6 @@ namespace {
 constexpr std::string_view backup_file = "BACKUP.DRA";
 constexpr std::size_t max_file_name_length = 12;
 
-// The repaint that follows clears the message lines, so the popup makes sure that it was read.
-void report_failure(Shell& shell, WriteResult result, const std::string& what) {
-    const std::string text = (result == WriteResult::CANNOT_OPEN ? "Cannot open " : "Cannot write ") + what;
-    shell.messages.show_message(3, Align::CENTRED, text);
-    acknowledge_message(shell, text);
-}
-
 std::vector<std::string> read_leading_lines(const Files& files, std::string_view drawing_name) {
     const std::string text =
         files.read_text(files.exists(drawing_name) ? drawing_name : environment_file).value_or("");
@@ -44,11 +37,11 @@ bool make_backup(Shell& shell, const std::string& name) {
     shell.messages.show_message(2, Align::CENTRED, "existing " + name + " being saved as BACKUP.DRA");
     const auto old = files.read_bytes(name);
     if (!old) {
-        report_failure(shell, WriteResult::CANNOT_OPEN, "drawing: " + name);
+        report_write_failure(shell, WriteResult::CANNOT_OPEN, "drawing: " + name);
         return false;
     }
     const WriteResult result = files.write(backup_file, *old, Durability::SYNCED);
-    if (result != WriteResult::WRITTEN) report_failure(shell, result, "backup drawing BACKUP.DRA");
+    if (result != WriteResult::WRITTEN) report_write_failure(shell, result, "backup drawing BACKUP.DRA");
     return result == WriteResult::WRITTEN;
 }
 
@@ -72,10 +65,7 @@ UpdateResult update(Shell& shell, const std::string& name, SimulatorTextLines li
 
 UpdateResult save_under_new_name(Shell& shell, NewName new_name) {
     const std::string name = drawing_file_name(ask_text(shell, 2, "Enter the new drawing file name: "));
-    if (shell.host.files().exists(name) &&
-        !has_prefix_nocase("Y", ask_text(shell, 2, name + " already exists.  Overwrite? Yes or No: "))) {
-        return UpdateResult::OVERWRITE_REFUSED;
-    }
+    if (!may_overwrite(shell, name)) return UpdateResult::OVERWRITE_REFUSED;
     const UpdateResult result = update(shell, name, SimulatorTextLines::COPY);
     if (result == UpdateResult::SAVED && new_name == NewName::RENAMES_THE_DRAWING) {
         shell.state.drawing_name = name;
@@ -86,8 +76,20 @@ UpdateResult save_under_new_name(Shell& shell, NewName new_name) {
 
 }  // namespace
 
-std::string drawing_file_name(std::string_view typed) {
-    return with_default_extension(upper_case(typed.substr(0, max_file_name_length)), ".DRA");
+std::string drawing_file_name(std::string_view typed, std::string_view extension) {
+    return with_default_extension(upper_case(typed.substr(0, max_file_name_length)), extension);
+}
+
+bool may_overwrite(Shell& shell, const std::string& name) {
+    return !shell.host.files().exists(name) ||
+           has_prefix_nocase("Y", ask_text(shell, 2, name + " already exists.  Overwrite? Yes or No: "));
+}
+
+// What follows clears the message lines, so the popup makes sure that it was read.
+void report_write_failure(Shell& shell, WriteResult result, const std::string& what) {
+    const std::string text = (result == WriteResult::CANNOT_OPEN ? "Cannot open " : "Cannot write ") + what;
+    shell.messages.show_message(3, Align::CENTRED, text);
+    acknowledge_message(shell, text);
 }
 
 bool save_drawing(Shell& shell, const std::string& name, SimulatorTextLines lines) {
@@ -95,7 +97,7 @@ bool save_drawing(Shell& shell, const std::string& name, SimulatorTextLines line
     if (!make_backup(shell, name)) return false;
     const WriteResult result = write_drawing(shell, name, lines);
     if (result != WriteResult::WRITTEN) {
-        report_failure(shell, result, "drawing: " + name);
+        report_write_failure(shell, result, "drawing: " + name);
         return false;
     }
     shell.drawing.drawing_changed = false;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace moxten {
 
 class Shell;
@@ -11,8 +13,14 @@ class Shell;
 // Gives a new drawing its content and its simulator text.
 inline constexpr std::string_view environment_file = "MOXTEN.ENV";
 
-// Twelve characters at most, in upper case, with ".DRA" unless it has an extension.
-std::string drawing_file_name(std::string_view typed);
+// Twelve characters at most, in upper case, with the extension unless it has one.
+std::string drawing_file_name(std::string_view typed, std::string_view extension = ".DRA");
+
+// Asks when the file exists.
+bool may_overwrite(Shell& shell, const std::string& name);
+
+// "Cannot open " or "Cannot write " and `what`, on message line 3 and in a popup.
+void report_write_failure(Shell& shell, WriteResult result, const std::string& what);
 
 // The TT and TB lines at the head of the drawing's file.
 enum class SimulatorTextLines { COPY, EDIT };

@@ -13,6 +13,7 @@
 #include "editor/polygon_command.h"
 #include "editor/repeat_insert.h"
 #include "editor/tag_command.h"
+#include "editor/window/make_part.h"
 #include "model/constructors.h"
 #include "shell/messages.h"
 #include "shell/pointing.h"
@@ -210,11 +211,13 @@ private:
         back_to_current_point();
     }
 
-    void adjust() { adjust_command(shell_, AdjustMode::ADJUST); }
+    void adjust() {
+        if (adjust_command(shell_, AdjustMode::ADJUST) == AdjustEnd::COPY_MADE) place_copies();
+    }
 
     // After a window "Copy", which has written the selection to a file.
     void place_copies() {
-        repeat_ = {.active = true, .part_name = "COPY.DRA"};
+        repeat_ = {.active = true, .part_name = std::string(copy_file)};
         shell_.state.part_directory.clear();
         const Point start = current_;
         insert();

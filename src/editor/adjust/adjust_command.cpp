@@ -4,6 +4,7 @@
 #include "dialogs/zoom.h"
 #include "editor/adjust/point_items.h"
 #include "editor/adjust/text_items.h"
+#include "editor/window/window_command.h"
 #include "shell/messages.h"
 #include "shell/pointing.h"
 #include "shell/repaint.h"
@@ -12,7 +13,7 @@
 namespace moxten {
 namespace {
 
-enum class Choice { NONE_YET, SELECT, QUIT };
+enum class Choice { NONE_YET, SELECT, QUIT, COPY_MADE };
 
 void show_prompt_and_words(Shell& shell, AdjustMode mode) {
     const bool adjusting = mode == AdjustMode::ADJUST;
@@ -24,6 +25,15 @@ void show_prompt_and_words(Shell& shell, AdjustMode mode) {
     if (adjusting) shell.bar.append({"Window", 'W'});
 }
 
+Choice after_window(WindowEnd end) {
+    switch (end) {
+        case WindowEnd::COPY_MADE: return Choice::COPY_MADE;
+        case WindowEnd::FLAT_WINDOW: return Choice::SELECT;
+        case WindowEnd::NO_OPERATION: return Choice::NONE_YET;
+        default: return Choice::QUIT;
+    }
+}
+
 Choice read_choice(Shell& shell, AdjustMode mode) {
     DrawingGlobals& drawing = shell.drawing;
     show_prompt_and_words(shell, mode);
@@ -33,6 +43,7 @@ Choice read_choice(Shell& shell, AdjustMode mode) {
         drawing.first_point = drawing.second_point;
         return Choice::SELECT;
     }
+    if (pick.is('W') && mode == AdjustMode::ADJUST) return after_window(adjust_window_group(shell));
 
     if (pick.is('V')) {
         view_command(shell);
@@ -66,9 +77,12 @@ void inspect_nearest_item(Shell& shell, AdjustMode mode) {
 
 }  // namespace
 
-void adjust_command(Shell& shell, AdjustMode mode) {
+AdjustEnd adjust_command(Shell& shell, AdjustMode mode) {
     DrawingGlobals& drawing = shell.drawing;
-    if (drawing.elements.items.empty()) return complain(shell, Message::NOTHING_FOUND);
+    if (drawing.elements.items.empty()) {
+        complain(shell, Message::NOTHING_FOUND);
+        return AdjustEnd::DONE;
+    }
 
     const ScopedValue any_kind(shell.state.pick_mask, ITEM_ANY);
     pointer_to_world_point(shell, drawing.second_point);
@@ -79,6 +93,7 @@ void adjust_command(Shell& shell, AdjustMode mode) {
     }
     if (choice == Choice::SELECT) inspect_nearest_item(shell, mode);
     drawing.attributes.load_mode_settings();
+    return choice == Choice::COPY_MADE ? AdjustEnd::COPY_MADE : AdjustEnd::DONE;
 }
 
 }  // namespace moxten

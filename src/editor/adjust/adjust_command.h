@@ -8,7 +8,10 @@ namespace moxten {
 
 class Shell;
 
+// After a window's "Copy" the caller inserts the copies, the first of them at the first point.
+enum class AdjustEnd { DONE, COPY_MADE };
+
 // Ends by loading the mode settings.
-void adjust_command(Shell& shell, AdjustMode mode);
+AdjustEnd adjust_command(Shell& shell, AdjustMode mode);
 
 }  // namespace moxten
