@@ -10,6 +10,9 @@
 #include "dialogs/zoom.h"
 #include "editor/adjust/adjust_command.h"
 #include "editor/circle_command.h"
+#include "editor/delete_command.h"
+#include "editor/insert_part.h"
+#include "editor/orientation_command.h"
 #include "editor/polygon_command.h"
 #include "editor/repeat_insert.h"
 #include "editor/tag_command.h"
@@ -183,7 +186,7 @@ private:
     }
 
     void insert() {
-        beep(shell_);
+        insert_part_command(shell_, repeat_);
         back_to_current_point();
     }
 
@@ -224,10 +227,10 @@ private:
         current_ = picked_ = start;
     }
 
-    void remove() { beep(shell_); }
+    void remove() { delete_command(shell_); }
 
     void orientation() {
-        beep(shell_);
+        define_part_orientation(shell_);
         back_to_current_point();
     }
 

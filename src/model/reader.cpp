@@ -55,7 +55,7 @@ public:
         parts_.finish();
         drawing_.attributes.load_mode_settings();
         drawing_.view.update_view_transform();
-        return {needs_names_, first_point_ ? -*first_point_ : Point{}};
+        return {needs_names_, first_point_ ? -*first_point_ : Point{}, has_viewpoint_};
     }
 
 private:
@@ -232,6 +232,7 @@ private:
     void take(const record::SimulatorText&) {}
 
     void take(const record::Viewpoint& r) {
+        has_viewpoint_ = true;
         drawing_.first_point = r.first_point;
         drawing_.second_point = r.second_point;
         drawing_.view.centre = r.centre;
@@ -308,6 +309,7 @@ private:
 
     std::optional<Point> first_point_;
     bool needs_names_ = false;
+    bool has_viewpoint_ = false;
     bool audit_lines_lost_ = false;
 };
 

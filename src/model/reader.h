@@ -29,8 +29,9 @@ struct ReadContext {
 };
 
 struct ReadResult {
-    bool needs_names = false;   // a unit lies on a layer without unique names
-    Point negated_first_point;  // of the first line, polygon, arc or line pattern
+    bool needs_names = false;    // a unit lies on a layer without unique names
+    Point negated_first_point;   // of the first line, polygon, arc or line pattern
+    bool has_viewpoint = false;  // an S record has set the first and the second point
 };
 
 // The text is as Files::read_text gives it. Whatever cannot be used is reported to the listener and left out.

@@ -40,6 +40,7 @@ struct StepFactors {
     double window = 1.0;
     double control_elements = 0.5;
     double control_labels = 0.5;
+    double part = 1.0;
     double circle = 2.0;
 };
 

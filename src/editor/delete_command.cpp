@@ -1,0 +1,153 @@
+#include "editor/delete_command.h"
+
+#include "dialogs/view.h"
+#include "dialogs/zoom.h"
+#include "editor/delete_window.h"
+#include "model/deletion.h"
+#include "model/parts.h"
+#include "shell/messages.h"
+#include "shell/pointing.h"
+#include "shell/repaint.h"
+#include "shell/shell.h"
+
+namespace moxten {
+namespace {
+
+constexpr int blink_milliseconds = 100;
+constexpr int measurement_blink_cycle = 5;  // the whole element once, then the measurement alone
+constexpr double corner_share = 0.4;        // of the view, from its centre
+
+class DeleteCommand {
+public:
+    explicit DeleteCommand(Shell& shell)
+        : shell_(shell),
+          drawing_(shell.drawing),
+          current_(shell.drawing.first_point),
+          picked_(shell.drawing.second_point) {}
+
+    void run() {
+        pointer_to_world_point(shell_, picked_);
+        for (;;) {
+            shell_.messages.show_status_word("delete");
+            shell_.bar.set({{"Window", 'W'}, {"View", 'V'}, {"Zoom", 'Z'}});
+            prompt("Select item to delete <middle mouse>        Quit <right mouse>");
+            const PickResult pick = pick_second_point(shell_, Feedback::POINTER);
+            if (pick.is('S', Button::MIDDLE)) return delete_nearest();
+            if (pick.is('W')) return delete_in_window();
+            if (pick.is('Q', Button::RIGHT)) return;
+
+            if (pick.is('V')) {
+                view_command(shell_);
+            } else if (pick.is('Z')) {
+                zoom_command(shell_);
+            } else {
+                beep(shell_);
+            }
+            picked_ = current_;
+        }
+    }
+
+private:
+    void prompt(std::string_view text) { shell_.messages.show_message(3, Align::CENTRED, text); }
+
+    void delete_nearest() {
+        current_ = picked_;
+        const auto target =
+            pick_nearest_item(drawing_.elements, drawing_.layers, picked_, shell_.state.pick_options());
+        if (!target) return complain(shell_, Message::NOTHING_TO_DELETE);
+
+        DrawItem* part = enclosing_part(drawing_.elements.items, *target->item);
+        const PickResult answer = confirm(*target, part);
+        if (answer.is('P') && part != nullptr) {
+            delete_draw_item(drawing_, shell_.listener(), *part);
+        } else if (answer.is('Y', Button::MIDDLE)) {
+            delete_target(*target);
+        }
+    }
+
+    PickResult confirm(const Pick& target, const DrawItem* part) {
+        const bool measurement = target.kind == PickKind::MEASUREMENT;
+        prompt(measurement ? "delete measurement ?  Yes <middle mouse> / No <right mouse>"
+                           : "delete item ?  Yes <middle mouse> / No <right mouse>");
+        shell_.bar.clear_command_bar();
+        if (part != nullptr) {
+            shell_.bar.append({"Part: " + part->as<PartMarker>().body->name + " (delete full part)", 'P'});
+        }
+        int pass = 0;
+        blink_until_event(shell_, [&] {
+            flash_item(shell_, *target.item, blink_milliseconds,
+                       measurement && pass > 0 ? target.piece : Piece{});
+            pass = (pass + 1) % measurement_blink_cycle;
+        });
+        hide_again(*target.item);
+        return pick_second_point(shell_, Feedback::NONE);
+    }
+
+    // Blinking also shows the graphics that are switched off.
+    void hide_again(DrawItem& item) {
+        if (item.is<PartMarker>()) {
+            for (const DrawItem* inside : part_items(drawing_.elements.items, item)) hide_graphics(*inside);
+        }
+        hide_graphics(item);
+    }
+
+    void hide_graphics(const DrawItem& item) {
+        if (!drawing_.nonprocess_visible &&
+            includes(ITEM_PLAIN_LINE | ITEM_POLYLINE | ITEM_ARC, item.kind())) {
+            shell_.renderer.erase_element(item);
+        }
+    }
+
+    void delete_target(const Pick& target) {
+        DrawItem& item = *target.item;
+        if (target.kind != PickKind::MEASUREMENT) {
+            delete_draw_item(drawing_, shell_.listener(), item);
+            return;
+        }
+        const MeasurementNode* doomed = std::get<MeasurementNode*>(target.piece);
+        shell_.renderer.erase_element(item);
+        item.as<ControlElement>().measurements.remove_if(
+            [doomed](const MeasurementNode& measurement) { return &measurement == doomed; });
+        shell_.renderer.repaint_item(item);
+    }
+
+    void delete_in_window() {
+        const ScopedValue keep_current(current_);
+        const ScopedValue keep_picked(picked_);
+        if (picked_ == current_) {
+            const View& view = drawing_.view;
+            const Point reach = view.world_size() * (corner_share * view.drawing_scale);
+            current_ = view.centre + Point{-reach.x, reach.y};
+        }
+        pointer_to_world_point(shell_, picked_);
+        prompt("delete window:  Move/Toggle <left/right mouse>       Delete <middle mouse>");
+        shell_.bar.clear_command_bar();
+        for (;;) {
+            const PickResult pick = pick_second_point(shell_, Feedback::RUBBER_BOX);
+            if (pick.is('Q')) return;
+            if (pick.is('D', Button::MIDDLE)) break;
+            if (pick.is('M', Button::LEFT)) {
+                current_ = picked_;
+            } else {
+                beep(shell_);
+            }
+        }
+        delete_window_contents(drawing_, shell_.listener(), Box::spanning(current_, picked_));
+    }
+
+    Shell& shell_;
+    DrawingGlobals& drawing_;
+    Point& current_;
+    Point& picked_;
+};
+
+}  // namespace
+
+void delete_command(Shell& shell) {
+    if (shell.drawing.elements.items.empty()) return complain(shell, Message::NOTHING_TO_DELETE);
+    const ScopedValue every_kind(shell.state.pick_mask, ITEM_ANY);
+    DeleteCommand(shell).run();
+    shell.drawing.attributes.load_mode_settings();
+}
+
+}  // namespace moxten
