@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "shell/pointing.h"
 #include "shell/shell.h"
 
 namespace moxten {
@@ -65,6 +64,25 @@ private:
 };
 
 }  // namespace
+
+TypingPlace place_at_first_point(const DrawingGlobals& drawing) {
+    const ModeSettings& settings = drawing.attributes.current;
+    return {drawing.first_point,
+            {settings.text_height, settings.text_width, settings.text_angle},
+            settings.text_colour};
+}
+
+PickResult pick_with_text_frame(Shell& shell) {
+    const TypingPlace place = place_at_first_point(shell.drawing);
+    const auto toggle_frame = [&] {
+        shell.pen.set_stroke({.colour = place.colour});
+        draw_text_frame(shell.pen, place.position, place.style, 0, TextFrame::CROSS);
+    };
+    toggle_frame();
+    const PickResult pick = pick_second_point(shell, Feedback::CROSS_HAIR);
+    toggle_frame();
+    return pick;
+}
 
 int advancing_length(std::string_view text) {
     return static_cast<int>(std::ranges::count_if(text, advances));

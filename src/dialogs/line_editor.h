@@ -7,10 +7,12 @@
 
 #include "common/point.h"
 #include "render/text.h"
+#include "shell/pointing.h"
 
 namespace moxten {
 
 class Shell;
+struct DrawingGlobals;
 
 inline constexpr std::size_t max_typed_line = 80;
 
@@ -19,6 +21,12 @@ struct TypingPlace {
     TextStyle style;
     int colour = 0;
 };
+
+// With the working text attributes.
+TypingPlace place_at_first_point(const DrawingGlobals& drawing);
+
+// With the cross-hair, while a frame at the first point shows where the next text would go.
+PickResult pick_with_text_frame(Shell& shell);
 
 // The characters that take up room: the marks for half a line up and down do not.
 int advancing_length(std::string_view text);

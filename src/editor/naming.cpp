@@ -1,5 +1,6 @@
 #include "editor/naming.h"
 
+#include "dialogs/line_editor.h"
 #include "dialogs/settings.h"
 #include "editor/text_entry.h"
 #include "shell/messages.h"

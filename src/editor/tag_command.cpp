@@ -1,11 +1,13 @@
 #include "editor/tag_command.h"
 
 #include "common/scoped_value.h"
+#include "dialogs/line_editor.h"
 #include "dialogs/settings.h"
 #include "dialogs/view.h"
 #include "dialogs/zoom.h"
 #include "editor/text_entry.h"
 #include "model/constructors.h"
+#include "process/dialogs/format_command.h"
 #include "shell/messages.h"
 #include "shell/popup.h"
 #include "shell/repaint.h"
@@ -85,7 +87,7 @@ private:
                 return &create_text_group(drawing_.elements);
             }
             if (pick.is('F')) {
-                beep(shell_);
+                results_format_command(shell_);
                 return nullptr;
             }
             view_zoom_or_beep(pick);

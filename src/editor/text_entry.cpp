@@ -8,13 +8,6 @@
 namespace moxten {
 namespace {
 
-TypingPlace place_at_first_point(const DrawingGlobals& drawing) {
-    const ModeSettings& settings = drawing.attributes.current;
-    return {drawing.first_point,
-            {settings.text_height, settings.text_width, settings.text_angle},
-            settings.text_colour};
-}
-
 void take_attributes(ModeSettings& settings, const TextRecord& text) {
     settings.text_height = text.label.height;
     settings.text_width = text.label.width;
@@ -67,18 +60,6 @@ Point line_feed(const ModeSettings& settings) {
 }
 
 }  // namespace
-
-PickResult pick_with_text_frame(Shell& shell) {
-    const TypingPlace place = place_at_first_point(shell.drawing);
-    const auto toggle_frame = [&] {
-        shell.pen.set_stroke({.colour = place.colour});
-        draw_text_frame(shell.pen, place.position, place.style, 0, TextFrame::CROSS);
-    };
-    toggle_frame();
-    const PickResult pick = pick_second_point(shell, Feedback::CROSS_HAIR);
-    toggle_frame();
-    return pick;
-}
 
 void enter_text_lines(Shell& shell, DrawItem& item, TagType type, const TextRecord* text) {
     DrawingGlobals& drawing = shell.drawing;

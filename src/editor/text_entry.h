@@ -2,12 +2,10 @@
 #pragma once
 
 #include "common/draw_item.h"
-#include "shell/pointing.h"
 
 namespace moxten {
 
-// With the cross-hair, while a frame at the first point shows where the next text would go.
-PickResult pick_with_text_frame(Shell& shell);
+class Shell;
 
 // From the first point downwards, with the working text attributes, until an empty line. Both points end up
 // where the next line would start. A text that is given is edited with its whole chain as the first line, and

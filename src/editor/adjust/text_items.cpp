@@ -9,6 +9,7 @@
 #include "editor/adjust/moves.h"
 #include "editor/text_entry.h"
 #include "process/dialogs/audit_trail.h"
+#include "process/dialogs/measurement.h"
 #include "shell/messages.h"
 #include "shell/pointing.h"
 #include "shell/repaint.h"
@@ -254,6 +255,8 @@ private:
         const PickResult pick = pick_second_point(shell_, cursor_feedback(shell_));
         if (pick.is('T')) {
             edit_audit_trail(shell_, control_, TrailEntry::ONLY_IF_EMPTY);
+        } else if (pick.is('M')) {
+            add_measurement(shell_, control_);
         } else if (pick.is('V') && limit != nullptr) {
             change_constant("vary maximum limit", *limit);
         } else if (!pick.is('Q')) {

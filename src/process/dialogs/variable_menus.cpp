@@ -34,7 +34,11 @@ std::optional<std::string> choose_name(Shell& shell, Menu& menu) {
     }
     const int choice = choose(shell, menu, {.on_close = no_variable});
     if (choice == no_variable) return std::nullopt;
-    return copy_bounded(menu.items.at(choice - 1).text, max_name_length);
+    return menu.items.at(choice - 1).text;
+}
+
+std::optional<std::string> as_kept(const std::optional<std::string>& name) {
+    return name ? std::optional(copy_bounded(*name, max_name_length)) : std::nullopt;
 }
 
 FluidClass fluid_of_stream(const DrawItem& stream) {
@@ -43,7 +47,7 @@ FluidClass fluid_of_stream(const DrawItem& stream) {
 
 }  // namespace
 
-std::optional<std::string> choose_variable(Shell& shell, const Flowsheet& flowsheet, const DrawItem& item) {
+std::optional<std::string> choose_whole_variable_name(Shell& shell, const Flowsheet& flowsheet, const DrawItem& item) {
     Menus& menus = shell.state.menus;
     if (item.is<UnitPolygon>()) {
         list_names(menus.equipment_parameter_menu, equipment_parameters(flowsheet, item));
@@ -55,11 +59,15 @@ std::optional<std::string> choose_variable(Shell& shell, const Flowsheet& flowsh
     return choose_name(shell, menu);
 }
 
+std::optional<std::string> choose_variable(Shell& shell, const Flowsheet& flowsheet, const DrawItem& item) {
+    return as_kept(choose_whole_variable_name(shell, flowsheet, item));
+}
+
 std::optional<std::string> choose_component(Shell& shell, const Flowsheet& flowsheet, const DrawItem& stream,
                                             std::span<const std::string> used) {
     Menu& menu = shell.state.menus.component_menus.at(fluid_of_stream(stream));
     list_names(menu, flowsheet.fluid_of(stream).components, used);
-    return choose_name(shell, menu);
+    return as_kept(choose_name(shell, menu));
 }
 
 }  // namespace moxten

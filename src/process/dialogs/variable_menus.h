@@ -17,4 +17,7 @@ std::optional<std::string> choose_variable(Shell& shell, const Flowsheet& flowsh
 std::optional<std::string> choose_component(Shell& shell, const Flowsheet& flowsheet, const DrawItem& stream,
                                             std::span<const std::string> used = {});
 
+// As choose_variable, however long the name is.
+std::optional<std::string> choose_whole_variable_name(Shell& shell, const Flowsheet& flowsheet, const DrawItem& item);
+
 }  // namespace moxten

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/text.h"
+#include "process/result_format.h"
 
 namespace moxten {
 namespace {
@@ -11,11 +12,6 @@ namespace {
 constexpr std::string_view opening = "FORMAT \"(2X,A41,1X,";
 constexpr std::size_t last_column = 80;
 constexpr int max_decimals = 9;
-
-bool is_field_character(std::string_view format, std::size_t place) {
-    if (format[place] != '.') return format[place] == '#';
-    return format.substr(0, place).ends_with('#') || format.substr(place + 1).starts_with('#');
-}
 
 class FormatConverter {
 public:
