@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "support/picture.h"
 #include "support/plant_text.h"
 #include "support/test_editor.h"
 
@@ -28,22 +27,22 @@ TEST(Measurement, IsDrawnSavedAndWrittenIntoTheInputFile) {
     begin_measurement(editor).type("LP").choose("WATER");
 
     // The repaint of a zoom loses neither the bubble nor the colour.
-    editor.type("ZS").answer("2").type("S").answer("1").type("Q");
+    editor.type("ZMQ");
     editor.left({150, 80}).middle({170, 80}).type("Q");
     EXPECT_EQ(editor.message(3), "enter measurement value for WATER (123.45) = ");
     editor.answer("4.75");
     EXPECT_EQ(editor.message(3), "enter significant weighting for measurement of WATER (1) = ");
     editor.answer("0.5");
     EXPECT_THAT(editor.items(), HasSubstr(" M 155 100 2 2 0 5 202 4.75 0.5 22 WATER\n"
-                                         " V 150 80 4 0 201 0.1\n V 170 80 4 5 201 0.1\n"));
+                                          " V 150 80 4 0 201 0.1\n V 170 80 4 5 201 0.1\n"));
     EXPECT_EQ(editor.drawing().attributes.drawing_mode, DrawingMode::PROCESS);
     EXPECT_EQ(editor.drawing().attributes.slot(DrawingMode::CONTROL).text_colour, 4);
-    save_picture(editor.screen(), "meas");
     EXPECT_TRUE(editor.run_main_loop().screen_matches_repaint());
 
     TestEditor next(editor.quit_and_save());
     next.word("Quit").choose("Create NORVAKE input file").choose("use measurements");
-    EXPECT_THAT(next.host.folder.read("PLANT.DAT"), HasSubstr("      [ 101 FEED WATER ] = 4.75  WEIGHT = 0.5\n"));
+    EXPECT_THAT(next.host.folder.read("PLANT.DAT"),
+                HasSubstr("      [ 101 FEED WATER ] = 4.75  WEIGHT = 0.5\n"));
 }
 
 TEST(Measurement, TheLastColourIsFollowedByTheFirstAndTheLastLayerByItself) {

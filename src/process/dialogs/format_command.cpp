@@ -55,7 +55,8 @@ struct Format {
 
 // Each field needs room for a letter and a comma.
 Format ask_new_format(Shell& shell) {
-    shell.messages.show_message(3, Align::LEFT, "example formats: (#), (#.###), (#.# %), (#/#.##/#), or (#.# t/d)");
+    shell.messages.show_message(3, Align::LEFT,
+                                "example formats: (#), (#.###), (#.# %), (#/#.##/#), or (#.# t/d)");
     while (true) {
         const std::string text =
             typed_format(ask_text(shell, 1, "Enter the new results format up to the enclosing bracket : ("));
@@ -75,7 +76,8 @@ Format ask_new_format(Shell& shell) {
 std::vector<std::string> variable_names(const Flowsheet& flowsheet, const DrawItem& item) {
     std::vector<std::string> names;
     if (item.is<UnitPolygon>()) {
-        for (const EquipmentParameter& parameter : equipment_parameters(flowsheet, item)) names.push_back(parameter.name);
+        for (const EquipmentParameter& parameter : equipment_parameters(flowsheet, item))
+            names.push_back(parameter.name);
     } else if (const Fluid& fluid = flowsheet.fluid_of(item); fluid.is_defined()) {
         for (const StreamVariable& variable : fluid.variables) names.push_back(variable.name);
     }
@@ -139,7 +141,8 @@ private:
         while (const std::optional<Point> picked = pick_place(format.question)) {
             const Flowsheet flowsheet = flowsheet_of(shell_);
             DrawItem* item = receiver_at(*picked, flowsheet, format);
-            if (item == nullptr) return show_numbered_message(shell_, 2, Align::LEFT, Message::NOTHING_TO_TAG);
+            if (item == nullptr)
+                return show_numbered_message(shell_, 2, Align::LEFT, Message::NOTHING_TO_TAG);
             flash_item(shell_, *item, flash_milliseconds);
 
             const bool is_unit = item->is<UnitPolygon>();
@@ -173,7 +176,8 @@ private:
 
     // The report has room for one parameter in the line of a unit.
     DrawItem* receiver_at(Point point, const Flowsheet& flowsheet, const Format& format) {
-        const auto pick = pick_nearest_item(drawing_.elements, drawing_.layers, point, shell_.state.pick_options());
+        const auto pick =
+            pick_nearest_item(drawing_.elements, drawing_.layers, point, shell_.state.pick_options());
         if (!pick) return nullptr;
         DrawItem& item = *pick->item;
         const bool is_stream = item.is<StreamLine>();
@@ -181,16 +185,19 @@ private:
         if (!variable_names(flowsheet, item).empty()) return &item;
 
         beep(shell_);
-        show_numbered_message(shell_, 1, Align::LEFT, is_stream ? Message::NO_FLOW_COMPONENTS : Message::NO_EQUIPMENT_VARIABLES);
+        show_numbered_message(shell_, 1, Align::LEFT,
+                              is_stream ? Message::NO_FLOW_COMPONENTS : Message::NO_EQUIPMENT_VARIABLES);
         return nullptr;
     }
 
-    std::optional<std::string> with_variables(const Format& format, const Flowsheet& flowsheet, const DrawItem& item) {
+    std::optional<std::string> with_variables(const Format& format, const Flowsheet& flowsheet,
+                                              const DrawItem& item) {
         const std::vector<std::string> names = variable_names(flowsheet, item);
         std::string text = format.brackets();
         for (std::size_t field = 1; field <= format.fields(); ++field) {
             shell_.messages.show_message(2, Align::LEFT, "(format)list so far:  " + text);
-            shell_.messages.show_message(3, Align::LEFT, "choose variable for numeric field # " + std::to_string(field));
+            shell_.messages.show_message(3, Align::LEFT,
+                                         "choose variable for numeric field # " + std::to_string(field));
             const std::optional<std::string> name = choose_whole_variable_name(shell_, flowsheet, item);
             if (!name) return std::nullopt;
             text += abbreviation(*name, names);

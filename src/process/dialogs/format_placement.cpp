@@ -20,7 +20,9 @@ struct Proposal {
     double angle = 0.0;
 
     // Downwards, as the text reads.
-    Proposal moved_across(double distance) const { return {position - perpendicular(direction(angle)) * distance, angle}; }
+    Proposal moved_across(double distance) const {
+        return {position - perpendicular(direction(angle)) * distance, angle};
+    }
 };
 
 // A text on an upright stream reads upwards, whichever way that flows.
@@ -37,7 +39,8 @@ Point reading_start(const StreamLine& stream, double text_width, double toleranc
     const double length = point_distance(line.start, line.end);
     const Point along = length > 0.0 ? run / length : Point();
     const bool reads_with_flow = run.x > tolerance || (run.y > tolerance && run.x >= -tolerance);
-    return reads_with_flow ? line.start + along * text_width : line.end - along * (text_width + stream.arrowhead);
+    return reads_with_flow ? line.start + along * text_width
+                           : line.end - along * (text_width + stream.arrowhead);
 }
 
 // The formats of a unit stand in a column.
@@ -45,7 +48,8 @@ Proposal at_unit(const DrawItem& unit, Point picked, const ModeSettings& setting
     const auto last = std::find_if(unit.texts.rbegin(), unit.texts.rend(),
                                    [](const TextRecord& text) { return text.tag_type == TagType::FORMAT; });
     if (last == unit.texts.rend()) return {picked, settings.text_angle};
-    return Proposal{last->label.position, last->label.angle}.moved_across(settings.text_line_spacing * settings.text_height);
+    return Proposal{last->label.position, last->label.angle}.moved_across(settings.text_line_spacing *
+                                                                          settings.text_height);
 }
 
 class FormatPlacement {
@@ -67,12 +71,15 @@ public:
 
 private:
     // The working angle is that of the proposal, so the mode's own settings are read from their slot.
-    const ModeSettings& settings() const { return drawing_.attributes.slot(drawing_.attributes.drawing_mode); }
+    const ModeSettings& settings() const {
+        return drawing_.attributes.slot(drawing_.attributes.drawing_mode);
+    }
 
     Proposal first_proposal() const {
         const auto* stream = item_.get_if<StreamLine>();
         if (stream == nullptr) return automatic_proposal();
-        return beside_stream(stream->segment(), point_segment_distance(picked_, stream->segment()).point, settings());
+        return beside_stream(stream->segment(), point_segment_distance(picked_, stream->segment()).point,
+                             settings());
     }
 
     Proposal automatic_proposal() const {
@@ -91,7 +98,8 @@ private:
     PickResult pick_place() {
         shell_.messages.show_status_word("format");
         shell_.bar.set({{"View", 'V'}, {"Zoom", 'Z'}, {"Set", 'S'}});
-        shell_.messages.show_message(3, Align::LEFT, "format & results position:  Auto-position <left mouse>  Place <middle mouse>");
+        shell_.messages.show_message(
+            3, Align::LEFT, "format & results position:  Auto-position <left mouse>  Place <middle mouse>");
         drawing_.first_point = proposal_.position;
         drawing_.attributes.current.text_angle = proposal_.angle;
         return pick_with_text_frame(shell_);
@@ -107,7 +115,8 @@ private:
 
     // A pointer that rests on the proposal means the proposal, not the middle of that pixel.
     void attach(std::string_view text) {
-        const bool as_proposed = screen_point(shell_, drawing_.second_point) == screen_point(shell_, proposal_.position);
+        const bool as_proposed =
+            screen_point(shell_, drawing_.second_point) == screen_point(shell_, proposal_.position);
         const Point place = as_proposed ? proposal_.position : drawing_.second_point;
         item_.texts.push_back(create_text_record(text, TagType::FORMAT, place, drawing_.attributes.current));
         drawing_.drawing_changed = true;

@@ -9,8 +9,8 @@ namespace moxten {
 
 class Shell;
 
-// With the working text attributes, beginning near the point at which the item was picked. Says whether the tag
-// was made.
+// With the working text attributes, beginning near the point at which the item was picked. Says whether the
+// tag was made.
 bool place_format_tag(Shell& shell, DrawItem& item, Point picked, std::string_view text);
 
 }  // namespace moxten

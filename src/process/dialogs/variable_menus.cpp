@@ -47,7 +47,8 @@ FluidClass fluid_of_stream(const DrawItem& stream) {
 
 }  // namespace
 
-std::optional<std::string> choose_whole_variable_name(Shell& shell, const Flowsheet& flowsheet, const DrawItem& item) {
+std::optional<std::string> choose_whole_variable_name(Shell& shell, const Flowsheet& flowsheet,
+                                                      const DrawItem& item) {
     Menus& menus = shell.state.menus;
     if (item.is<UnitPolygon>()) {
         list_names(menus.equipment_parameter_menu, equipment_parameters(flowsheet, item));

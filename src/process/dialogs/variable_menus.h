@@ -18,6 +18,7 @@ std::optional<std::string> choose_component(Shell& shell, const Flowsheet& flows
                                             std::span<const std::string> used = {});
 
 // As choose_variable, however long the name is.
-std::optional<std::string> choose_whole_variable_name(Shell& shell, const Flowsheet& flowsheet, const DrawItem& item);
+std::optional<std::string> choose_whole_variable_name(Shell& shell, const Flowsheet& flowsheet,
+                                                      const DrawItem& item);
 
 }  // namespace moxten
