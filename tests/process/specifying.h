@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "support/plant_text.h"
+#include "support/test_drawing.h"
 #include "support/test_editor.h"
 
 namespace moxten {
@@ -16,19 +17,25 @@ public:
 
     explicit Specifying(std::string_view drawing) : editor(drawing) {}
 
-    Specifying& generate() { return editor.word("Quit"), choose("Create NORVAKE input file"); }
-    Specifying& choose(std::string_view line) { return editor.choose(line), *this; }
-    Specifying& answer(std::string_view text) { return editor.answer(text), *this; }
-    Specifying& type(std::string_view keys) { return editor.type(keys), *this; }
+    Specifying& generate() { editor.word("Quit");
+ return choose("Create NORVAKE input file"); }
+    Specifying& choose(std::string_view line) { editor.choose(line);
+ return *this; }
+    Specifying& answer(std::string_view text) { editor.answer(text);
+ return *this; }
+    Specifying& type(std::string_view keys) { editor.type(keys);
+ return *this; }
 
     Specifying& move_bubble(Point to) {
         return type("A").answer(formatted("%g", to.x)).answer(formatted("%g", to.y));
     }
 
     // Puts an element down where it appears, or somewhere else on that stream.
-    Specifying& element(Picture kind = BOTH) { return editor.choose_value(kind), type("P"); }
+    Specifying& element(Picture kind = BOTH) { editor.choose_value(kind);
+ return type("P"); }
     Specifying& element_at(Point at, Picture kind = BOTH) {
-        return editor.choose_value(kind), move_bubble(at).type("P");
+        editor.choose_value(kind);
+ return move_bubble(at).type("P");
     }
 
     // A label that is locked on and placed; and the same with its variable and a straight control line.

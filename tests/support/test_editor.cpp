@@ -258,6 +258,16 @@ std::string TestEditor::popup() {
     return popup_ ? lines_of(*popup_) : "";
 }
 
+std::vector<int> TestEditor::disabled_values() {
+    start();
+    const Menu menu = popup_.value_or(Menu{});
+    std::vector<int> values;
+    for (const MenuItem& item : menu.items) {
+        if (item.disabled && !item.is_heading()) values.push_back(item.value);
+    }
+    return values;
+}
+
 const std::vector<std::string>& TestEditor::log() {
     start();
     return log_;
