@@ -1,7 +1,7 @@
 // Finding a free variable, placing its element, and leaving the dialogue at any point.
 #include <functional>
 
-#include "specifying.h"
+#include "process/specifying.h"
 #include "support/picture.h"
 
 namespace moxten {
@@ -19,8 +19,9 @@ const std::string pipe = water() + stream({100, 100}, {300, 100}, 101);
 const std::string element_menu = "Control and Specify elements";
 
 TEST(FreeVariable, EachMissingSpecificationGoesToTheNextStreamWithoutOne) {
-    Specifying s(pipe + spec("WATER", {150, 100}, 1) + stream({300, 100}, {400, 100}, 102) + spec("FLOW", {350, 100}, 1) +
-                 stream({300, 100}, {300, 200}, 102) + stream({300, 100}, {300, 20}, 102) + stream({300, 100}, {400, 200}, 102));
+    Specifying s(pipe + spec("WATER", {150, 100}, 1) + stream({300, 100}, {400, 100}, 102) +
+                 spec("FLOW", {350, 100}, 1) + stream({300, 100}, {300, 200}, 102) +
+                 stream({300, 100}, {300, 20}, 102) + stream({300, 100}, {400, 200}, 102));
     EXPECT_EQ(s.generate().editor.message(1), "satisfying free variable: FLOW");
     EXPECT_EQ(s.set("FLOW", "2").newest().label.position, (StoredPoint{300, 150}));
     EXPECT_EQ(s.newest().label.angle, 90.0F);
@@ -45,6 +46,17 @@ TEST(FreeVariable, TheElementStaysOnItsStreamAndMayJumpOverElbows) {
     EXPECT_EQ(s.newest().label.position, (StoredPoint{300, 297.75}));
     EXPECT_EQ(s.newest().label.angle, 270.0F);
     EXPECT_THAT(s.choose("WATER").choose("[SV] = 0").finish(), HasSubstr("SET [ 101 FEED WATER ] = 0\n"));
+}
+
+TEST(FreeVariable, OfAGroupMayStandOnAnyEdgeOfItsPart) {
+    Specifying s(pipe + spec("WATER", {150, 100}, 1) +
+                 part("KIT.PAR", "K1", unit({100, 200}) + unit({200, 200})));
+    s.editor.file("KIT.GRP", "BLOCK ID=KIT\nNEW ID=SIZE\nENDBLOCK\n");
+    s.generate().editor.choose_value(Specifying::BOTH).type("NNNNNP");
+    EXPECT_EQ(s.editor.popup(), "select equi par|SIZE");
+    EXPECT_EQ(s.newest().label.position, (StoredPoint{220, 210}));
+    EXPECT_THAT(s.choose("SIZE").choose("[SV] = #.#").answer("4").input_file(),
+                HasSubstr("SET [ K1 SIZE ] = 4\n"));
 }
 
 TEST(FreeVariable, IsBroughtIntoView) {
@@ -79,20 +91,25 @@ TEST(FreeVariable, ClosingTheWindowAtAnyStepLeavesNothingHalfMade) {
     const std::vector<std::function<void(Specifying&)>> steps = {
         [](Specifying& s) { s.editor.choose_value(Specifying::FREE); },
         [](Specifying& s) { s.type("P"); },
-        [](Specifying& s) { s.label({120, 100}); },
+        [](Specifying& s) {
+            s.label({120, 100});
+        },
         [](Specifying& s) { s.choose("FLOW"); },
         [](Specifying& s) { s.choose("[SV] = #.#*[ ]"); },
         [](Specifying& s) { s.type("L"); },
         [](Specifying& s) { s.choose("... + [variable]"); },
-        [](Specifying& s) { s.term({280, 100}, "VFLOW"); },
+        [](Specifying& s) {
+            s.term({280, 100}, "VFLOW");
+        },
     };
-    Specifying s(pipe);
-    const std::string untouched = s.editor.items();
     for (std::size_t taken = 0; taken <= steps.size(); ++taken) {
         SCOPED_TRACE(taken);
+        Specifying s(pipe);
+        const std::string untouched = s.editor.items();
         s.generate();
         for (std::size_t i = 0; i < taken; ++i) steps[i](s);
-        for (int tries = 0; tries < 2 && s.editor.drawing().attributes.drawing_mode == DrawingMode::CONTROL; ++tries)
+        for (int tries = 0; tries < 2 && s.editor.drawing().attributes.drawing_mode == DrawingMode::CONTROL;
+             ++tries)
             s.editor.close_window();
         ASSERT_EQ(s.editor.drawing().attributes.drawing_mode, DrawingMode::PROCESS);
         EXPECT_EQ(s.editor.items(), untouched);
@@ -111,8 +128,16 @@ TEST(FreeVariable, ATermOnAStreamWithoutVariablesStopsTheGeneration) {
 TEST(FreeVariable, AnswersThatWereRecordedPlayBackAsAMacro) {
     const std::string pipes = pipe + stream({100, 200}, {300, 200}, 103);
     Specifying recorded(pipes);
-    recorded.type("\v").generate().element().choose("FLOW").choose("[SV] / [ ]").term({150, 200}, "WATER").answer("3");
-    recorded.set("WATER", "9").choose("Return to drawing, no update").type("\v").answer("").answer("");
+    recorded.type("\v")
+        .answer("")
+        .answer("")
+        .generate()
+        .element()
+        .choose("FLOW")
+        .choose("[SV] / [ ]")
+        .term({150, 200}, "WATER")
+        .answer("3");
+    recorded.set("WATER", "9").choose("Return to drawing, no update").type("\v");
 
     Specifying played(pipes);
     played.editor.macro(recorded.editor.host.folder.read("ALT-K.MAC"));
@@ -124,15 +149,17 @@ TEST(FreeVariable, TheTrailOfADeletedSpecificationCanBePickedUp) {
     const auto deleted = [](Point at, const std::string& trail) {
         return element("WATER", at) + term(SpecKind::SPEC_DELETED, "WATER") + trail;
     };
-    const std::string drawing = deleted({120, 100}, "A first\n") + deleted({160, 100}, "A second\nA more\n") + pipe;
+    const std::string drawing =
+        deleted({120, 100}, " A first\n") + deleted({160, 100}, " A second\n A more\n") + pipe;
     const std::string question = "pick up the following audit trail from a deleted specification?|";
 
     Specifying s(drawing);
     EXPECT_THAT(s.generate().set("WATER", "1").editor.popup(), StartsWith(question + "first|yes|"));
     EXPECT_THAT(s.choose("no").editor.popup(), StartsWith(question + "second|more|yes|"));
-    s.choose("yes");
+    s.choose("yes").type("\r").answer("third").choose("Quit audit");
     EXPECT_EQ(s.elements().size(), 2U);
-    EXPECT_EQ(s.newest().audit_lines.size(), 2U);
+    EXPECT_THAT(s.choose("Delete it").choose("delete audit").finish(),
+                testing::ContainsRegex("\n<second\n<more\n<[^\n]* SET 1 third\nSET "));
 
     Specifying refusing(drawing);
     refusing.generate().set("WATER", "1").choose("do not pick up");
@@ -141,13 +168,25 @@ TEST(FreeVariable, TheTrailOfADeletedSpecificationCanBePickedUp) {
     EXPECT_EQ(refusing.elements().size(), 3U);
 }
 
+TEST(FreeVariable, AnAuditTrailThatWasAskedForIsEditedWhenTheElementIsComplete) {
+    Specifying s(pipe);
+    EXPECT_THAT(s.generate().choose("add audit trail").editor.disabled_values(), ElementsAre(6));
+    EXPECT_THAT(s.set("WATER", "7").type("\r").answer("by test").choose("Quit audit").finish(),
+                HasSubstr(" SET 7 by test\nSET "));
+}
+
 TEST(FreeVariable, BubblesAreDrawnAsARepaintDrawsThem) {
     Specifying s(pipe + stream({100, 200}, {300, 200}, 103) + stream({350, 50}, {350, 250}, 105));
     s.generate().element(Specifying::FREE).label({150, 100}).choose("FLOW").choose("[SV] / [ ]").type("L");
     s.move_bubble({150, 200}).type("PTP").choose("VFLOW").type("L").answer("");
     s.editor.choose_value(Specifying::BOTH).type("TP").choose("FLOW").choose("[SV] = #.#").answer("0");
     save_picture(s.editor.screen(), "element_menu");
-    s.set("WATER", "2").editor.run([](Shell&) {});
+    s.element()
+        .choose("FLOW")
+        .choose("[SV] = [ ]")
+        .term({350, 220}, "WATER")
+        .choose("Return to drawing, no update");
+    EXPECT_TRUE(s.editor.screen_matches_repaint());
     save_picture(s.editor.screen(), "bubbles");
 }
 

@@ -12,7 +12,6 @@ namespace {
 using namespace plant;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::StartsWith;
 
 class LabelPlacement : public testing::Test {
@@ -24,8 +23,8 @@ protected:
     }
 
     std::optional<PlacedLabel> placed;
-    TestEditor editor{water() + stream({100, 100}, {200, 200}, 101) + unit({300, 100}) + tag(TagType::VARIABLE, "COST") +
-                      unit({400, 100})};
+    TestEditor editor{water() + stream({100, 100}, {200, 200}, 101) + unit({300, 100}) +
+                      tag(TagType::VARIABLE, "COST") + unit({400, 100})};
 };
 
 TEST_F(LabelPlacement, LocksOnAStreamTogglesItsSideAndUnlocks) {
@@ -53,7 +52,14 @@ TEST_F(LabelPlacement, LocksOnTheNearestEdgeOfAUnitOnlyWhenThatHasVariables) {
 }
 
 TEST_F(LabelPlacement, FollowsTheCursorKeysAndLeavesNoTraceAfterTheOtherCommands) {
-    begin_at({310, 90}).type("9").press(scan_code::right).word("View").type("Q").word("Zoom").type("Q").type("LP");
+    begin_at({310, 90})
+        .type("9")
+        .press(scan_code::right)
+        .word("View")
+        .type("Q")
+        .word("Zoom")
+        .type("Q")
+        .type("LP");
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->label.position, (StoredPoint{310.5, 100}));
     EXPECT_EQ(editor.shell().state.step_factors.control_labels, 1.0);

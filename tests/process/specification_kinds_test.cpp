@@ -1,7 +1,7 @@
 // Every kind of specification, from a drawing without a control element to the input file.
 #include <functional>
 
-#include "specifying.h"
+#include "process/specifying.h"
 
 namespace moxten {
 namespace {
@@ -11,15 +11,14 @@ using enum SpecKind;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Not;
 using testing::StartsWith;
 
 const std::string two_pipes = stream({100, 100}, {300, 100}, 101) + stream({100, 200}, {300, 200}, 103);
 
 // The unit U at (200, 90) to (220, 210), with an inlet at y = 100 and its outlets at y = 100 and y = 200.
 std::string equipment(std::string_view keyword, const std::vector<std::string_view>& outlets = {""}) {
-    std::string text = unit({200, 90}, 120) + name("U") + tag(TagType::MOXTEN, keyword) + stream({100, 100}, {200, 100}, 101);
+    std::string text = unit({200, 90}, 120) + name("U") + tag(TagType::MOXTEN, keyword) +
+                       stream({100, 100}, {200, 100}, 101);
     for (int i = 0; i < std::ssize(outlets); ++i) {
         text += stream({220, 100.0 + 100 * i}, {320, 100.0 + 100 * i}, 103 + 2 * i);
         if (!outlets[i].empty()) text += name(outlets[i]);
@@ -37,9 +36,15 @@ TEST(SpecificationKinds, EachEquationIsBuiltTermByTerm) {
         {SET_ZERO, [](Specifying& s) { s.choose("[SV] = 0"); }, "SET [ 101 FEED FLOW ] = 0\n"},
         {SET_ZERO, [](Specifying& s) { s.choose("[SV] = #.#").answer("0"); }, "SET [ 101 FEED FLOW ] = 0\n"},
         {SET, [](Specifying& s) { s.choose("[SV] = #.#").answer(""); }, "SET [ 101 FEED FLOW ] = 123.45\n"},
-        {EQUATE, [](Specifying& s) { s.choose("[SV] = [ ]").term({150, 205}, "WATER"); },
+        {EQUATE,
+         [](Specifying& s) {
+             s.choose("[SV] = [ ]").term({150, 205}, "WATER");
+         },
          "EQUATE [ 101 FEED FLOW ]\n = [ 103 FEED WATER ]\n"},
-        {RATIO, [](Specifying& s) { s.choose("[SV] / [ ]").term({150, 200}, "VFLOW").answer("3"); },
+        {RATIO,
+         [](Specifying& s) {
+             s.choose("[SV] / [ ]").term({150, 200}, "VFLOW").answer("3");
+         },
          "RATIO [ 101 FEED FLOW ]\n / [ 103 FEED VFLOW ] = 3\n"},
         {PRODUCT,
          [](Specifying& s) {
@@ -75,7 +80,10 @@ TEST(SpecificationKinds, EachEquationIsBuiltTermByTerm) {
              s.answer("0").answer("1").answer("5 more").answer("2").answer("0 More");
          },
          "TABLE DEPENDENT [ 101 FEED FLOW ] <versus>\n [ 103 FEED FLOW ]\n POINTS 0 1\n 5 2\n"},
-        {TABLE, [](Specifying& s) { s.choose("(sv1").term({150, 200}, "FLOW").answer("0 more"); },
+        {TABLE,
+         [](Specifying& s) {
+             s.choose("(sv1").term({150, 200}, "FLOW").answer("0 more");
+         },
          "TABLE DEPENDENT [ 101 FEED FLOW ] <versus>\n [ 103 FEED FLOW ]\n"},
     };
     for (const Case& c : cases) {
@@ -91,8 +99,18 @@ TEST(SpecificationKinds, EachEquationIsBuiltTermByTerm) {
 
 TEST(SpecificationKinds, AFreeVariableMaySpecifyAnotherStreamInstead) {
     Specifying s(water() + two_pipes);
-    s.generate().element(Specifying::FREE).label({150, 200}).choose("VFLOW").choose("[SV] = #.#").type("L").answer("2");
-    s.element_at({250, 200}, Specifying::SPECIFIED).label({280, 200}).choose("WATER").choose("[SV] = 0").type("L");
+    s.generate()
+        .element(Specifying::FREE)
+        .label({150, 200})
+        .choose("VFLOW")
+        .choose("[SV] = #.#")
+        .type("L")
+        .answer("2");
+    s.element_at({250, 200}, Specifying::SPECIFIED)
+        .label({280, 200})
+        .choose("WATER")
+        .choose("[SV] = 0")
+        .type("L");
     EXPECT_THAT(s.finish(), HasSubstr("\nSET [ 103 FEED VFLOW ] = 2\nSET [ 103 FEED WATER ] = 0\n"));
 
     const auto& first = s.elements().at(0)->as<ControlElement>();
@@ -157,7 +175,14 @@ TEST(SpecificationKinds, AReactorGetsItsReactionAndItsParameters) {
     EXPECT_EQ(s.editor.message(3), "Place<middle mouse>   Toggle-side<right mouse>");
     s.type("P").choose("A").type("L").answer("2").choose("Define another product").type("P");
     EXPECT_THAT(s.editor.disabled_values(), ElementsAre(2));
-    s.choose("B").type("L").answer("3").choose("Define another reactant").type("P").choose("WATER").type("L").answer("");
+    s.choose("B")
+        .type("L")
+        .answer("3")
+        .choose("Define another reactant")
+        .type("P")
+        .choose("WATER")
+        .type("L")
+        .answer("");
     EXPECT_EQ(s.newest().specifications.front().label.position, (StoredPoint{120, 100}));
     EXPECT_GT(std::next(s.newest().specifications.begin())->label.position.x, 220);
 
@@ -167,8 +192,16 @@ TEST(SpecificationKinds, AReactorGetsItsReactionAndItsParameters) {
     s.element().choose("Use Default");
     EXPECT_EQ(s.newest().spec_kind(), DEFAULT);
     s.element().choose("[SV] = #.#").answer(".9");
-    EXPECT_THAT(s.finish(),
-                HasSubstr(" STOICHIOMETRY A=2\n B=-3\n WATER=1\n RLIMIT = A\n HTREACT = -50\n EXTENT = 0.9\n"));
+    EXPECT_THAT(
+        s.finish(),
+        HasSubstr(" STOICHIOMETRY A=2\n B=-3\n WATER=1\n RLIMIT = A\n HTREACT = -50\n EXTENT = 0.9\n"));
+}
+
+TEST(SpecificationKinds, AUnitWithoutATypeOffersItsParametersInAMenu) {
+    Specifying s(water({"TEMPERATURE"}) + equipment("BOX"));
+    s.generate().set("WATER", "1").set("TEMPERATURE", "2").set("HTEFF", "100");
+    EXPECT_EQ(s.element().editor.popup(), "select equi par|HTEFF|DUTY");
+    EXPECT_THAT(s.choose("DUTY").choose("[SV] = 0").finish(), HasSubstr(" HTEFF = 100\n DUTY = 0\n"));
 }
 
 TEST(SpecificationKinds, LimitersAskOnlyForTheirLimits) {
@@ -179,20 +212,23 @@ TEST(SpecificationKinds, LimitersAskOnlyForTheirLimits) {
     EXPECT_THAT(warm.finish(), HasSubstr(" MAXIMUM = 90\n MINIMUM = 10\n"));
 
     Specifying flow(water() + equipment("FLIMITER", {"EXCESS", "OUT"}));
-    EXPECT_THAT(flow.generate().set("WATER", "1").element().answer("8").finish(), HasSubstr(" MAXIMUM = 8\n"));
+    EXPECT_THAT(flow.generate().set("WATER", "1").element().answer("8").finish(),
+                HasSubstr(" MAXIMUM = 8\n"));
     EXPECT_EQ(flow.newest().spec_kind(), LIMITGT);
     EXPECT_EQ(flow.newest().label.position, (StoredPoint{270, 200}));
 }
 
 TEST(SpecificationKinds, AnInterchangeOffersOnlyWhatItsBlockCanHold) {
-    Specifying s(water() + simulator_lines({"SDEF PROCESS ID=B", "DS BRINE"}, 12) + stream({100, 100}, {200, 100}, 101) +
-                 stream({200, 100}, {300, 100}, 102, 11));
+    Specifying s(water() + simulator_lines({"SDEF PROCESS ID=B", "DS BRINE"}, 12) +
+                 stream({100, 100}, {200, 100}, 101) + stream({200, 100}, {300, 100}, 102, 11));
     EXPECT_THAT(s.generate().set("WATER", "1").editor.disabled_values(), ElementsAre(1, 2));
     EXPECT_THAT(s.element().choose("BRINE").editor.disabled_values(), ElementsAre(3, 4, 5, 7, 8, 20));
-    EXPECT_THAT(s.choose("[SV] = [ ]").term({120, 100}, "WATER").finish(), HasSubstr(" BRINE = WATER * 1 + 0\n"));
+    EXPECT_THAT(s.choose("[SV] = [ ]").term({120, 100}, "WATER").finish(),
+                HasSubstr(" BRINE = WATER * 1 + 0\n"));
 }
 
-// The unit COST has a variable to be minimised, which is the flow of the first pipe. The second one is varied.
+// The unit COST has a variable to be minimised, which is the flow of the first pipe. The second one is
+// varied.
 Specifying& begin_optimisation(Specifying& s) {
     s.generate().set("WATER", "1");
     s.element().choose("WATER").choose("vary").answer("").answer("20");
@@ -202,7 +238,8 @@ Specifying& begin_optimisation(Specifying& s) {
     return s.type("NP").choose("SLP");
 }
 
-const std::string costed = water() + two_pipes + unit({400, 100}) + name("COST") + tag(TagType::VARIABLE, "MINIMIZE");
+const std::string costed =
+    water() + two_pipes + unit({400, 100}) + name("COST") + tag(TagType::VARIABLE, "MINIMIZE");
 
 TEST(Optimisation, HasAnAlgorithmVariationsAndConstraintsAndLaterResumesAtThose) {
     Specifying s(costed);
@@ -221,8 +258,9 @@ TEST(Optimisation, HasAnAlgorithmVariationsAndConstraintsAndLaterResumesAtThose)
     EXPECT_THAT(again.generate().editor.popup(), StartsWith("any more optimization constraints?"));
     again.choose("delete an existing").type("NNND").editor.click(Button::RIGHT);
     again.choose("yes, limit maximum").term({280, 100}, "WATER").answer("4").choose("no more");
-    EXPECT_THAT(again.input_file(),
-                HasSubstr(" CONSTRAINTS\n [ 103 FEED FLOW ] MAXIMUM = 15\n [ 101 FEED WATER ] MAXIMUM = 4\nEND"));
+    EXPECT_THAT(
+        again.input_file(),
+        HasSubstr(" CONSTRAINTS\n [ 103 FEED FLOW ] MAXIMUM = 15\n [ 101 FEED WATER ] MAXIMUM = 4\nEND"));
     EXPECT_THAT(again.input_file(), HasSubstr("<why\n"));
     EXPECT_EQ(again.elements().size(), 4U);
     EXPECT_EQ(again.newest().label.position, s.newest().label.position);

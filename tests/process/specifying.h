@@ -17,25 +17,35 @@ public:
 
     explicit Specifying(std::string_view drawing) : editor(drawing) {}
 
-    Specifying& generate() { editor.word("Quit");
- return choose("Create NORVAKE input file"); }
-    Specifying& choose(std::string_view line) { editor.choose(line);
- return *this; }
-    Specifying& answer(std::string_view text) { editor.answer(text);
- return *this; }
-    Specifying& type(std::string_view keys) { editor.type(keys);
- return *this; }
+    Specifying& generate() {
+        editor.word("Quit");
+        return choose("Create NORVAKE input file");
+    }
+    Specifying& choose(std::string_view line) {
+        editor.choose(line);
+        return *this;
+    }
+    Specifying& answer(std::string_view text) {
+        editor.answer(text);
+        return *this;
+    }
+    Specifying& type(std::string_view keys) {
+        editor.type(keys);
+        return *this;
+    }
 
     Specifying& move_bubble(Point to) {
         return type("A").answer(formatted("%g", to.x)).answer(formatted("%g", to.y));
     }
 
     // Puts an element down where it appears, or somewhere else on that stream.
-    Specifying& element(Picture kind = BOTH) { editor.choose_value(kind);
- return type("P"); }
+    Specifying& element(Picture kind = BOTH) {
+        editor.choose_value(kind);
+        return type("P");
+    }
     Specifying& element_at(Point at, Picture kind = BOTH) {
         editor.choose_value(kind);
- return move_bubble(at).type("P");
+        return move_bubble(at).type("P");
     }
 
     // A label that is locked on and placed; and the same with its variable and a straight control line.

@@ -2,6 +2,7 @@
 
 #include "model/constructors.h"
 #include "model/deletion.h"
+#include "process/dialogs/audit_trail.h"
 #include "process/dialogs/specify/audit_pickup.h"
 #include "process/dialogs/specify/element_placement.h"
 #include "process/dialogs/specify/objective.h"
@@ -33,7 +34,8 @@ public:
         if (element == nullptr) return nullptr;
 
         const bool picked_up = pick_up_audit_trail(shell_, free_, *element);
-        if (picked_up || menu_.audit_trail_wanted()) beep(shell_);
+        if (picked_up || menu_.audit_trail_wanted())
+            edit_audit_trail(shell_, element->as<ControlElement>(), TrailEntry::NEW);
         return element;
     }
 
