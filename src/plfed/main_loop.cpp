@@ -1,5 +1,6 @@
 #include "plfed/main_loop.h"
 
+#include "dialogs/plotting.h"
 #include "dialogs/saving.h"
 #include "editor/command_loop.h"
 #include "process/dialogs/simulator_input.h"
@@ -9,11 +10,6 @@
 
 namespace moxten {
 namespace {
-
-void run_printer_menu(Shell& shell) {
-    const int choice = choose(shell, shell.state.menus.printer_menu, {.on_close = 'R'});
-    if (choice != 'R') beep(shell);
-}
 
 ExitState run_exit_menu(Shell& shell) {
     switch (choose(shell, shell.state.menus.exit_menu, {.on_close = 'E'})) {

@@ -131,20 +131,21 @@ void Pen::draw_walked_arc(const DotArc& arc) {
 }
 
 void Pen::draw_radial_stroke(const ArcStep& step) {
-    if (output_.plot != nullptr) {
+    const auto stroke = [this](Point inner, Point outer) {
+        if (output_.plot == nullptr) {
+            device_.clipped_line(nearest_pixel(inner), nearest_pixel(outer));
+            return;
+        }
         const Point dots = resolution();
-        const auto to_world = [dots](Point dot) { return Point{dot.x / dots.x, dot.y / dots.y}; };
-        output_.plot->plot_line({to_world(step.inner), to_world(step.outer)}, 0.0, 1);
-        return;
-    }
-
-    const Pixel inner = nearest_pixel(step.inner);
-    const Pixel outer = nearest_pixel(step.outer);
-    device_.clipped_line(inner, outer);
+        output_.plot->plot_line({{inner.x / dots.x, inner.y / dots.y}, {outer.x / dots.x, outer.y / dots.y}},
+                                0.0, 1);
+    };
+    const Point inner = {std::nearbyint(step.inner.x), std::nearbyint(step.inner.y)};
+    stroke(inner, step.outer);
 
     // A diagonal move leaves room between two strokes.
     if (step.move.x != 0 && step.move.y != 0) {
-        device_.clipped_line(inner - Pixel{0, step.move.y}, outer - Pixel{step.move.x, 0});
+        stroke(inner - Point{0.0, 1.0 * step.move.y}, step.outer - Point{1.0 * step.move.x, 0.0});
     }
 }
 

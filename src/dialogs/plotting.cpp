@@ -1,0 +1,141 @@
+#include "dialogs/plotting.h"
+
+#include "common/text.h"
+#include "render/plot/plot_job.h"
+#include "render/plot/screen_print.h"
+#include "shell/messages.h"
+#include "shell/popup.h"
+#include "shell/repaint.h"
+#include "shell/shell.h"
+
+namespace moxten {
+namespace {
+
+// With their values in the method menu. Only closing the window gives none.
+enum class PlotMethod { NONE = 0, SPOOL = 'P', FILE_ONLY = 'F', DIRECT = 'D' };
+
+// The repaint that follows clears the message lines, so the popup makes sure that it was read.
+void report_failure(Shell& shell, std::string_view text) {
+    shell.messages.show_message(2, Align::LEFT, text);
+    acknowledge_message(shell, text);
+}
+
+void check_printed(Shell& shell, PrintResult result) {
+    if (result != PrintResult::PRINTED) report_failure(shell, "CANNOT access printer");
+}
+
+std::string plot_file_name(const std::string& drawing_name) {
+    const std::size_t dot = drawing_name.find('.');
+    return dot == 0 || dot == std::string::npos ? "PLOT.PRN" : drawing_name.substr(0, dot) + ".PRN";
+}
+
+void draw_band(Shell& shell, PrintRaster& band) {
+    const auto kept_pen = shell.device.keep_pen();
+    const auto output = shell.pen.plot_into(band);
+    repaint_drawing(shell);
+}
+
+bool would_be_cut_short(Shell& shell, const PlotJob& job) {
+    PrintRaster band = job.last_allowed_band();
+    draw_band(shell, band);
+    return band.band_overflow();
+}
+
+void generate_bands(Shell& shell, PlotJob& job) {
+    while (!job.finished()) {
+        PrintRaster band = job.next_band();
+        const auto [min, max] = band.window();
+        shell.messages.show_message(
+            3, Align::LEFT,
+            formatted("Generating section: x between %.1f & %.1f, y between %.1f & %.1f", min.x, max.x, min.y,
+                      max.y));
+        shell.messages.show_status_word("generating");
+        draw_band(shell, band);
+        shell.messages.show_status_word("writing");
+        job.write_band(band);
+    }
+}
+
+void plot_directly(Shell& shell, PlotJob& job) {
+    shell.messages.show_message(1, Align::CENTRED, "Sending plot directly to PRN");
+    generate_bands(shell, job);
+    check_printed(shell, shell.host.print(job.stream()));
+}
+
+// False when no complete file was written.
+bool plot_to_file(Shell& shell, PlotJob& job, const std::string& name) {
+    const Files& files = shell.host.files();
+    const std::string& drawing_name = shell.state.drawing_name;
+    shell.messages.show_message(1, Align::CENTRED, "creating plot file: " + name);
+    if (name != drawing_name && !files.same_file(name, drawing_name) && files.can_write(name)) {
+        generate_bands(shell, job);
+        if (files.write(name, job.stream()) == WriteResult::WRITTEN) return true;
+    }
+    report_failure(shell, "CANNOT open file " + name);
+    return false;
+}
+
+void deliver(Shell& shell, PlotJob& job) {
+    const auto method =
+        static_cast<PlotMethod>(choose(shell, shell.state.menus.print_method_menu, {.on_close = 0}));
+    if (method == PlotMethod::DIRECT) {
+        plot_directly(shell, job);
+    } else if (method != PlotMethod::NONE) {
+        const std::string name = plot_file_name(shell.state.drawing_name);
+        const bool written = plot_to_file(shell, job, name);
+        if (written && method == PlotMethod::SPOOL) check_printed(shell, shell.host.spool(name));
+    }
+}
+
+// Nothing when the window is closed instead.
+std::optional<Paper> choose_paper(Shell& shell, const PlotMode& mode) {
+    if (!mode.head.laser_raster()) return Paper{};
+    return find_paper(choose(shell, shell.state.menus.paper_size_menu, {.on_close = 0}));
+}
+
+void plot_drawing(Shell& shell, const PlotMode& mode) {
+    shell.messages.show_status_word("plotting");
+    const std::optional<Paper> paper = choose_paper(shell, mode);
+    if (!paper) return;
+
+    const std::int64_t memory = shell.host.free_memory();
+    const BandSize size = choose_band_size(mode, *paper, memory);
+    if (size.bytes() > memory) {
+        beep(shell);
+        report_failure(shell, message_text(Message::INSUFFICIENT_MEMORY));
+        return;
+    }
+
+    const std::optional<BandLayout> layout = lay_out_bands(size, shell.drawing.view);
+    if (!layout) {
+        report_failure(shell, "CANNOT plot this far from the origin");
+        return;
+    }
+    PlotJob job(*layout, shell.drawing.line_styles);
+    if (would_be_cut_short(shell, job)) {
+        report_failure(shell, formatted("CANNOT plot more than %d pages: zoom out", most_plot_pages));
+        return;
+    }
+    deliver(shell, job);
+}
+
+void print_screen(Shell& shell, ScreenPrinter printer) {
+    shell.messages.show_status_word("printing");
+    const std::string stream = screen_print_stream(shell.device.screen(), printer, [&](double percent) {
+        shell.messages.show_message(3, Align::LEFT, formatted("%5.1f Percent complete.", percent));
+    });
+    check_printed(shell, shell.host.print(stream));
+}
+
+}  // namespace
+
+void run_printer_menu(Shell& shell) {
+    const int choice = choose(shell, shell.state.menus.printer_menu, {.on_close = 'R'});
+    if (const std::optional<PlotMode> mode = find_plot_mode(choice)) {
+        plot_drawing(shell, *mode);
+    } else if (choice != 'R') {
+        print_screen(shell, static_cast<ScreenPrinter>(choice));
+    }
+}
+
+}  // namespace moxten

@@ -1,0 +1,57 @@
+#include "render/plot/print_raster.h"
+
+namespace moxten {
+
+PrintRaster::PrintRaster(const BandLayout& layout, int index, const LineStyleTable& line_styles)
+    : layout_(layout),
+      line_styles_(line_styles),
+      band_(layout.band(index)),
+      rows_(layout.size.band_rows, layout.size.row_bytes) {}
+
+Box PrintRaster::band() const {
+    return {{1.0 * band_.min.x, 1.0 * band_.min.y}, {1.0 * band_.max.x, 1.0 * band_.max.y}};
+}
+
+Box PrintRaster::window() const {
+    const Point dots = resolution();
+    return {{band_.min.x / dots.x, band_.min.y / dots.y}, {band_.max.x / dots.x, band_.max.y / dots.y}};
+}
+
+void PrintRaster::fill(PixelBox dots) {
+    if (dots.max.y < band_.min.y || dots.min.y > band_.max.y) return;
+    if (dots.max.x > band_.max.x) band_overflow_ = true;
+
+    dots = dots.intersection(band_);
+    if (dots.empty()) return;
+    const Pixel first = dots.min - band_.min;
+    const Pixel last = dots.max - band_.min;
+    if (layout_.size.paper.portrait) {
+        for (int y = first.y; y <= last.y; ++y) fill_laser_row(rows_.count() - 1 - y, first.x, last.x);
+    } else if (layout_.size.head.laser_raster()) {
+        for (int x = first.x; x <= last.x; ++x) fill_laser_row(x, first.y, last.y);
+    } else {
+        for (int x = first.x; x <= last.x; ++x) fill_needle(x, first.y, last.y);
+    }
+}
+
+void PrintRaster::fill_laser_row(int row, int first, int last) {
+    const std::span<std::uint8_t> bytes = rows_[row];
+    for (int byte = first / 8; byte <= last / 8; ++byte) {
+        const int from = std::max(first - 8 * byte, 0);
+        const int to = std::min(last - 8 * byte, 7);
+        bytes[byte] |= (0xFF >> from) & (0xFF << (7 - to));
+    }
+}
+
+// Neighbouring dots belong to successive passes of a line, and each pass has `pass_group` rows.
+void PrintRaster::fill_needle(int dot, int first, int last) {
+    const PrintHead& head = layout_.size.head;
+    const int line = dot / head.dots_per_line();
+    const int pass = dot % head.interleave;
+    const int needle = dot % head.dots_per_line() / head.interleave;
+
+    const int row = line * head.rows_per_line() + pass * head.pass_group + needle / 8;
+    for (std::uint8_t& column : rows_[row].subspan(first, last - first + 1)) column |= 0x80 >> needle % 8;
+}
+
+}  // namespace moxten
