@@ -3,6 +3,7 @@
 #include "dialogs/view.h"
 #include "dialogs/zoom.h"
 #include "editor/delete_window.h"
+#include "editor/rubber_box.h"
 #include "model/deletion.h"
 #include "model/parts.h"
 #include "shell/messages.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int blink_milliseconds = 100;
 constexpr int measurement_blink_cycle = 5;  // the whole element once, then the measurement alone
-constexpr double corner_share = 0.4;        // of the view, from its centre
 
 class DeleteCommand {
 public:
@@ -114,25 +114,9 @@ private:
     void delete_in_window() {
         const ScopedValue keep_current(current_);
         const ScopedValue keep_picked(picked_);
-        if (picked_ == current_) {
-            const View& view = drawing_.view;
-            const Point reach = view.world_size() * (corner_share * view.drawing_scale);
-            current_ = view.centre + Point{-reach.x, reach.y};
-        }
-        pointer_to_world_point(shell_, picked_);
-        prompt("delete window:  Move/Toggle <left/right mouse>       Delete <middle mouse>");
-        shell_.bar.clear_command_bar();
-        for (;;) {
-            const PickResult pick = pick_second_point(shell_, Feedback::RUBBER_BOX);
-            if (pick.is('Q')) return;
-            if (pick.is('D', Button::MIDDLE)) break;
-            if (pick.is('M', Button::LEFT)) {
-                current_ = picked_;
-            } else {
-                beep(shell_);
-            }
-        }
-        delete_window_contents(drawing_, shell_.listener(), Box::spanning(current_, picked_));
+        const auto window = pick_window(
+            shell_, "delete window:  Move/Toggle <left/right mouse>       Delete <middle mouse>", 'D');
+        if (window) delete_window_contents(drawing_, shell_.listener(), *window);
     }
 
     Shell& shell_;

@@ -1,7 +1,5 @@
 #include "editor/window/stretch_move.h"
 
-#include <optional>
-
 #include "dialogs/positioning.h"
 #include "editor/window/redraw.h"
 
@@ -24,37 +22,39 @@ public:
             // The texts would slow a drag down, so they come back only when it rests.
             if (const auto step = positioning.apply_position_key(pick, handle + offset_)) {
                 sketch_at(offset_ + *step, WithTexts::NO);
-            } else if (sketch_ == WithTexts::NO) {
+            } else if (moved_ && with_texts_ == WithTexts::NO) {
                 sketch_at(offset_, WithTexts::YES);
             }
         }
     }
 
     void place() {
-        if (!sketch_) return;
-        toggle_sketch(*sketch_);
+        if (!moved_) return;
+        toggle_sketch();
         selection_.stretch(offset_);
         draw_selection(shell_, selection_);
     }
 
 private:
     void sketch_at(Point offset, WithTexts with_texts) {
-        sketch_ ? toggle_sketch(*sketch_) : erase_selection(shell_, selection_);
+        moved_ ? toggle_sketch() : erase_selection(shell_, selection_);
         offset_ = offset;
-        sketch_ = with_texts;
-        toggle_sketch(with_texts);
+        with_texts_ = with_texts;
+        moved_ = true;
+        toggle_sketch();
     }
 
-    void toggle_sketch(WithTexts with_texts) const {
+    void toggle_sketch() const {
         const auto in_xor = shell_.pen.output_to(OUTPUT_SCREEN_XOR);
         shell_.renderer.walk_draw_items(selection_.items(),
-                                        {.displacement = selection_.stretched_by(offset_)}, with_texts);
+                                        {.displacement = selection_.stretched_by(offset_)}, with_texts_);
     }
 
     Shell& shell_;
     Selection& selection_;
     Point offset_;
-    std::optional<WithTexts> sketch_;  // the XOR picture; none before the first move
+    bool moved_ = false;  // from then on the screen has an XOR sketch in place of the selection
+    WithTexts with_texts_ = WithTexts::NO;
 };
 
 }  // namespace
