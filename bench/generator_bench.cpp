@@ -35,6 +35,18 @@ std::string specified_plant(int units) {
     return text;
 }
 
+// One long main, from which each tank is fed by a branch of its own. The tanks are parts.
+std::string plant_on_a_main(int units) {
+    std::string text = water() + spec("WATER", {0, 20}, 100);
+    for (int index = 0, id = 101; index < units; ++index, id += 4) {
+        const Point tee{0, 40.0 * (index + 1)};
+        text += stream(tee - Point{0, 40}, tee, id) + stream(tee, tee + Point{20, 0}, id + 2);
+        text += part("TANK.PAR", formatted("T%d", index + 1), unit(tee + Point{20, -10}));
+        if (index + 1 < units) text += spec("FLOW", tee + Point{10, 0}, 1);
+    }
+    return text;
+}
+
 void run(benchmark::State& state, TestGeneration& generation) {
     state.counters["bytes"] = static_cast<double>(generation.run().size());
     if (!generation.result.generation_ok || !generation.told.empty()) state.SkipWithError("a check failed");
@@ -46,8 +58,8 @@ void generate(benchmark::State& state) {
 }
 BENCHMARK(generate)->Arg(1250)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-void open_and_generate(benchmark::State& state) {
-    const std::string text = specified_plant(static_cast<int>(state.range(0)));
+void open_and_generate(benchmark::State& state, std::string (*plant_of)(int units)) {
+    const std::string text = plant_of(static_cast<int>(state.range(0)));
     for ([[maybe_unused]] auto pass : state) {
         TestGeneration generation(text);
         run(state, generation);
@@ -55,7 +67,14 @@ void open_and_generate(benchmark::State& state) {
                                 framed_simulator_input(generation.result.text, text, "PLANT.DRA"));
     }
 }
-BENCHMARK(open_and_generate)->Arg(1250)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_and_generate, rows, specified_plant)
+    ->Arg(1250)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_and_generate, main, plant_on_a_main)
+    ->Arg(1250)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace moxten

@@ -8,6 +8,7 @@
 #include "model/group_files.h"
 #include "model/parts.h"
 #include "process/simulator_text.h"
+#include "process/streams.h"
 #include "process/tags.h"
 #include "process/unit_classes.h"
 
@@ -31,6 +32,9 @@ Flowsheet::Flowsheet(DrawingGlobals& drawing, const Files& files, std::string_vi
     : drawing_(drawing), drawing_name_(drawing_name), tags_(scan_simulator_tags(drawing.elements.items)) {
     ItemList& items = drawing.elements.items;
     classify_units(items, tags_.fluids);
+    for (const DrawItem* line : items.of_kind(ITEM_STREAM_LINE)) {
+        if (!joined_names(*line).empty()) hand_down_name(*line);
+    }
 
     for (DrawItem* item : items.of_kind(ITEM_PART_MARKER)) {
         const auto& marker = item->as<PartMarker>();
@@ -58,6 +62,11 @@ const Fluid& Flowsheet::fluid_of(const DrawItem& item) const {
 
 bool Flowsheet::is_dormant(const DrawItem& item) const {
     return drawing_.layers.dormant[process_layer(item)];
+}
+
+const DrawItem& Flowsheet::naming_line(const DrawItem& line) const {
+    const auto found = naming_lines_.find(&line);
+    return found == naming_lines_.end() ? line : *found->second;
 }
 
 const PartInstance* Flowsheet::find_enclosing_part(const DrawItem& item) const {
@@ -89,6 +98,22 @@ const GroupFile* Flowsheet::load_group(const Files& files, std::string_view libr
         if (auto text = files.read_text(entry->first)) entry->second = read_group_file(std::move(*text));
     }
     return entry->second ? &*entry->second : nullptr;
+}
+
+// Searching upstream from every branch of a long main would take a time that grows with the square of its
+// length. This way no line is reached twice, not even on a ring.
+void Flowsheet::hand_down_name(const DrawItem& named) {
+    for (std::vector<const DrawItem*> reached = {&named}; !reached.empty();) {
+        const DrawItem* line = reached.back();
+        reached.pop_back();
+        const ConnectionPoint& end = *line->as<StreamLine>().end;
+        if (end.in_list.size() != 1 || end.in_list.front() != line || feeding_unit(end) != nullptr) continue;
+        for (const DrawItem* next : end.out_list) {
+            if (!joined_names(*next).empty()) continue;
+            naming_lines_[next] = &named;
+            reached.push_back(next);
+        }
+    }
 }
 
 }  // namespace moxten

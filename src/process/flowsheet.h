@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/drawing_globals.h"
@@ -45,6 +46,10 @@ public:
     const Fluid& fluid_of(const DrawItem& item) const;
     bool is_dormant(const DrawItem& item) const;
 
+    // The line whose NAME tags a stream line goes by: the nearest named one upstream, past elbows and other
+    // nodes that have a single inlet. The line itself when there is none.
+    const DrawItem& naming_line(const DrawItem& line) const;
+
     // The inserted part that an item lies in, or null.
     const PartInstance* find_enclosing_part(const DrawItem& item) const;
 
@@ -56,13 +61,15 @@ public:
 
 private:
     const GroupFile* load_group(const Files& files, std::string_view library, std::string_view part_name);
+    void hand_down_name(const DrawItem& named);
 
     DrawingGlobals& drawing_;
     std::string drawing_name_;
     SimulatorTags tags_;
-    std::map<std::string, std::optional<GroupFile>> groups_;  // by path
-    std::vector<PartInstance> parts_;                         // in the order of the items
-    std::optional<PartInstance> whole_;                       // when the drawing is a part file
+    std::map<std::string, std::optional<GroupFile>> groups_;             // by path
+    std::vector<PartInstance> parts_;                                    // in the order of the items
+    std::optional<PartInstance> whole_;                                  // when the drawing is a part file
+    std::unordered_map<const DrawItem*, const DrawItem*> naming_lines_;  // of lines without a name
 };
 
 }  // namespace moxten

@@ -24,15 +24,16 @@ std::string name_downstream(const Flowsheet& flowsheet, DrawItem& line) {
     return {};
 }
 
-std::string name_upstream(const Flowsheet& flowsheet, const DrawItem* line) {
-    // The way may lead into a ring that the first line is no part of; off a ring it passes no point twice.
-    for (std::size_t step = 0; step <= flowsheet.drawing().elements.points.size(); ++step) {
-        if (std::string name = joined_names(*line); !name.empty()) return name;
-        const ConnectionPoint& point = start_of(*line);
-        if (feeding_unit(point) != nullptr || point.in_list.size() != 1) break;
-        line = point.in_list.front();
-    }
-    return {};
+// Null where the stream ends or begins. A dormant line is not in the lists of its points, and what is there
+// belongs to another stream.
+DrawItem* line_after(const Flowsheet& flowsheet, const DrawItem& line) {
+    const ConnectionPoint& end = end_of(line);
+    return is_elbow(flowsheet, end) && end.in_list.front() == &line ? end.out_list.front() : nullptr;
+}
+
+DrawItem* line_before(const Flowsheet& flowsheet, const DrawItem& line) {
+    const ConnectionPoint& start = start_of(line);
+    return is_elbow(flowsheet, start) && start.out_list.front() == &line ? start.in_list.front() : nullptr;
 }
 
 }  // namespace
@@ -68,11 +69,7 @@ bool is_elbow(const Flowsheet& flowsheet, const ConnectionPoint& point) {
 
 std::vector<DrawItem*> stream_run(const Flowsheet& flowsheet, DrawItem& line) {
     std::vector<DrawItem*> run = {&line};
-
-    // A dormant line is not in the lists of its points, and what is there belongs to another stream.
-    if (flowsheet.is_dormant(line)) return run;
-    while (is_elbow(flowsheet, end_of(*run.back()))) {
-        DrawItem* next = end_of(*run.back()).out_list.front();
+    while (DrawItem* next = line_after(flowsheet, *run.back())) {
         if (next == &line) break;
         run.push_back(next);
     }
@@ -81,8 +78,8 @@ std::vector<DrawItem*> stream_run(const Flowsheet& flowsheet, DrawItem& line) {
 
 StreamOrigin stream_origin(const Flowsheet& flowsheet, DrawItem& line) {
     DrawItem* first = &line;
-    while (!flowsheet.is_dormant(line) && is_elbow(flowsheet, start_of(*first))) {
-        first = start_of(*first).in_list.front();
+    while (DrawItem* previous = line_before(flowsheet, *first)) {
+        first = previous;
         if (first == &line) break;
     }
 
@@ -106,9 +103,9 @@ int stream_number(const std::vector<DrawItem*>& streams, const DrawItem& stream)
 }
 
 std::string trace_stream_name(const Flowsheet& flowsheet, DrawItem& line, Trace direction) {
-    return quote_name(
-        direction == Trace::UPSTREAM ? name_upstream(flowsheet, &line) : name_downstream(flowsheet, line),
-        max_name_length);
+    return quote_name(direction == Trace::UPSTREAM ? joined_names(flowsheet.naming_line(line))
+                                                   : name_downstream(flowsheet, line),
+                      max_name_length);
 }
 
 }  // namespace moxten

@@ -48,7 +48,7 @@ constexpr Parameters compressor_parameters{29, 3, 3};
 constexpr Parameters fan_parameters{32, 3, 3};
 constexpr Parameters ejector_parameters{35, 1, 1};
 constexpr Parameters hot_burner_parameters{36, 2, 1};
-constexpr Parameters burner_parameters{37, 1, 1};
+constexpr Parameters burner_parameters{37, 1, 0};
 constexpr Parameters reactor_parameters{38, 1, 1};
 
 struct Rule {

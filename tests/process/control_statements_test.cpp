@@ -48,6 +48,7 @@ TEST(ControlStatements, EachKindOfEquationIsWrittenInItsOwnForm) {
          "PRODUCT   [ U OUT1 FLOW ] ** 2\n"
          "        * [ U TOP FLOW ] ** -1\n"
          "        = 7.000000\n"},
+        {term(PRODUCT, "FLOW", 2) + data(9), "PRODUCT   [ U OUT1 FLOW ] ** 2\n        = 9.000000\n"},
         {term(LINEAR, "FLOW", 1) + term(LINEAR, "FLOW", 3, second) + term(LINEAR, "WATER", -2, feed) +
              data(-2e-7),
          "LINEAR    [ U OUT1 FLOW ] * 1\n"
@@ -66,6 +67,8 @@ TEST(ControlStatements, EachKindOfEquationIsWrittenInItsOwnForm) {
          "                [ 101 FEED FLOW ]\n"
          "   POINTS 1 10\n"
          "          2.5 20\n"},
+        {term(TABLE, "FLOW") + term(TABLE, "FLOW", 1, feed),
+         "TABLE DEPENDENT [ U OUT1 FLOW ] <versus>\n                [ 101 FEED FLOW ]\n"},
     };
     for (const Case& test : cases) {
         TestGeneration generation(fed_splitter + element("FLOW", first) + test.terms);
@@ -90,6 +93,17 @@ TEST(ControlStatements, AFreeVariableMaySpecifyAParameterOfAUnitInstead) {
                               term(SET, "DUTY", 9, {50, 0.04}));
     generation.fill_in().run();
     EXPECT_EQ(generation.specifications(), "SET       [ U DUTY ] = 9\n");
+}
+
+TEST(ControlStatements, ATermMeansTheVariableOfJustItsNameBeforeOneThatItAbbreviates) {
+    for (const auto& [variable, statement] :
+         {std::pair("DUTY", "SET       [ U DUTY ] = 9\n"), {"DUT", "SET       [ _U DUT ] = 9\n"}}) {
+        TestGeneration generation(
+            water({"TEMPERATURE"}) + line_with("") + tag(TagType::VARIABLE, "DUTYCOST") +
+            element("TEMPERATURE", first, ControlKind::FREE) + term(SET, variable, 9, edge));
+        generation.fill_in().run();
+        EXPECT_EQ(generation.specifications(), statement);
+    }
 }
 
 TEST(SpecCounting, ALongerNameCountsUnlessItIsAnotherVariable) {
@@ -233,6 +247,22 @@ TEST(Optimisation, PutsWhatVariesBetweenTheObjectiveAndTheConstraints) {
     plain.satisfy = keep_objective;
     EXPECT_THAT(plain.run(), HasSubstr("ALGORITHM = SLP\n"));
     EXPECT_THAT(plain.result.text, HasSubstr("50.000000\nENDOPTIMIZE\n"));
+}
+
+TEST(Optimisation, ASecondObjectiveFollowsTheConstraintsOfTheFirst) {
+    TestGeneration generation(fed_splitter + varied + objective(1, term(LIMITLT, "FLOW", 9, second)) +
+                              unit({200, 0}) + name("LOSS") + tag(TagType::VARIABLE, "OPTIMIZE") +
+                              spec("OPTIMIZE", {210, 0}, 2, OPTIMIZE) + term(LIMITGT, "FLOW", 3, first));
+    generation.satisfy = keep_objective;
+    generation.run();
+    EXPECT_EQ(generation.between("        CONSTRAINTS", "DEVICE"),
+              "        CONSTRAINTS\n"
+              "          [ U TOP FLOW ] MAXIMUM = 9.000000\n"
+              "OPTIMIZE  ALGORITHM = SLP\n"
+              "        MINIMIZE  [ LOSS OPTIMIZE ]\n"
+              "        CONSTRAINTS\n"
+              "          [ U OUT1 FLOW ] MINIMUM = 3.000000\n"
+              "ENDOPTIMIZE\n\n");
 }
 
 TEST(Optimisation, NeedsBothHalvesAndNoMeasurements) {

@@ -80,6 +80,131 @@ TEST(Generator, WritesEveryKindOfNodeInTheOrderOfThePoints) {
     EXPECT_THAT(generation.told, ElementsAre());
 }
 
+// Stock is mixed with the rejects of a screen, heated by steam, and screened.
+std::string stock_preparation() {
+    using enum SpecKind;
+    const auto equipment = [](double x, std::string_view id, std::string_view keyword) {
+        return unit({x, 0}) + name(id) + tag(TagType::MOXTEN, keyword);
+    };
+    const Point feed{10, 10};
+    const Point steam{60, 30};
+    const Point condensate{75, -20};
+
+    std::string text = simulator_lines(
+        {"SDEF PAPER ID=STOCK", "WATER", "SUSPENDED FIBRE", "TEMPERATURE", "ESTIMATE", "WATER=10"});
+    text += simulator_lines({"SDEF FLUID", "LIQUID WATER", "VAPOUR STEAM"}, 12);
+    text += equipment(20, "M1", "MIXER") + equipment(60, "HX", "EXCHANGER") +
+            equipment(100, "SCREEN", "SEPARATOR");
+    text +=
+        stream({0, 10}, {20, 10}, 101) + name("FROM MILL") + stream({40, 5}, {60, 5}, 103) + name("TUBEIN");
+    text += stream({50, 40}, {70, 20}, 105, 11) + name("SHELLIN");
+    text += stream({80, 5}, {100, 5}, 107) + name("TUBEOUT") + stream({75, 0}, {75, -30}, 109, 11);
+    text += stream({120, 10}, {140, 10}, 111) + name("TO MACHINE");
+    text += stream({110, 0}, {110, -50}, 113) + stream({110, -50}, {30, -50}, 114) + name("REJECTS");
+    text += stream({30, -50}, {30, 0}, 115) + tag(TagType::FORMAT, "(#.# t/d)TON", 200, {32, -25});
+
+    text += spec("TEMPERATURE", feed, 20) + spec("FIBRE", feed, 3) + spec("WATER", feed, 97);
+    text += spec("PRESSURE", steam, 400) + spec("TEMPERATURE", steam, 150) + spec("PHASE", steam, 0, VAP);
+    text += element("STEAM", steam, ControlKind::FREE) + term(SET, "TEMPERATURE", 90, condensate);
+    text += spec("HTEFF", {65, 0}, 98) + spec("TEMPERATURE", {90, 5}, 55) + spec("PHASE", condensate, 0, LIQ);
+    text += spec("PRESSURE", condensate, 1, EQUATE) + term(EQUATE, "PRESSURE", 1, steam);
+    text += element("INSOLUBLE", {130, 10}, ControlKind::FREE) + term(SET, "CONSISTENCY", 4, {50, -50});
+    return text + spec("SOLUTION", {30, -20}, 10, SPLITS);
+}
+
+TEST(Generator, WritesAPlantOfTwoFluidsWithARecycle) {
+    TestGeneration generation(stock_preparation());
+    EXPECT_EQ(generation.run(), R"file(SDEF PAPER ID=STOCK
+WATER
+SUSPENDED FIBRE
+TEMPERATURE
+ FLUID
+  ID = PROCESS1
+LIQUID WATER
+VAPOUR STEAM
+ESTIMATE
+WATER=10
+
+PSTREAM   SID=STOCK
+SOURCE   ID=MILL
+                       FEED="FROM MILL"
+MIXER    ID=M1         NINLETS=2
+                       IN1="FROM MILL"
+                       IN2=REJECTS
+                       OUT=TUBEIN
+PSTREAM   SID=PROCESS1
+SOURCE   ID=105
+                       FEED=SHELLIN
+                       PHASE = VAPOUR
+PSTREAM   SID=STOCK
+)file"
+                                "EXCHANGER ID=HX         \n"
+                                R"file(    SIDTUBE=STOCK
+    SIDSHELL=PROCESS1
+                  PHASESHELL = LIQUID
+    HTEFF = 98
+PSTREAM   SID=PROCESS1
+SINK     ID=110
+PSTREAM   SID=STOCK
+SEPARATOR ID=SCREEN     NINLETS=1 NOUTLETS=2
+                       IN=TUBEOUT
+                       OUT1="TO MACHINE"
+                       OUT2=REJECTS
+SINK     ID=MACHINE
+                       IN="TO MACHINE"
+
+FLOWSHEET, CONNECT
+MILL              "FROM MILL"       TO M1                "FROM MILL"
+M1                TUBEIN            TO HX                TUBEIN
+105               SHELLIN           TO HX                SHELLIN
+HX                TUBEOUT           TO SCREEN            TUBEOUT
+HX                OUT2              TO 110               IN
+SCREEN            "TO MACHINE"      TO MACHINE           "TO MACHINE"
+SCREEN            REJECTS           TO M1                REJECTS
+ENDFLOWSHEET
+
+SPECIFICATIONS
+SET       [ MILL "FROM MILL" WATER ] = 97
+SET       [ MILL "FROM MILL" FIBRE ] = 3
+SET       [ MILL "FROM MILL" TEMPERATURE ] = 20
+SET       [ HX OUT2 TEMPERATURE ] = 90
+SET       [ 105 SHELLIN TEMPERATURE ] = 150
+SET       [ 105 SHELLIN PRESSURE ] = 400
+SET       [ HX TUBEOUT TEMPERATURE ] = 55
+EQUATE    [ HX OUT2 PRESSURE ]
+        = [ 105 SHELLIN PRESSURE ]
+SET       [ SCREEN SRS2 ] = 10
+SET       [ SCREEN REJECTS CONSISTENCY ] = 4
+ENDSPECIFICATIONS
+
+REPGEN FILE = PLANT.RES
+ALPHA "(' LN  0.0 0.0 0.0 0.001 1 0 0 0.1 0.0')"
+FORMAT "(2X,A41,1X,'>',F10.1,'> t/d')"
+VLIST  TONNAGE
+SPRINT
+SCREEN REJECTS
+        "T   32.0  -25.0  2.50  2.00    0  7  90 4"
+ENDREPGEN
+
+DEVICE NARROW
+)file");
+    EXPECT_THAT(generation.told, ElementsAre());
+}
+
+TEST(Generator, AnInletTakesItsNameFromUpstreamOfADividerButNotOfAnAdder) {
+    TestGeneration generation(water() + stream({0, 0}, {20, 0}, 101) + name("MAIN") +
+                              stream({20, 0}, {30, 20}, 102) + stream({20, 0}, {40, 0}, 103) +
+                              stream({35, -20}, {40, 0}, 105) + stream({40, 0}, {60, 0}, 106));
+    generation.fill_in().run();
+    EXPECT_EQ(generation.between("SINK", "\nFLOWSHEET"),
+              "SINK     ID=103\n"
+              "                       IN=MAIN\n"
+              "SOURCE   ID=105\n"
+              "ADDER    ID=104        NINLETS=2\n"
+              "                       IN1=MAIN\n"
+              "SINK     ID=107\n");
+}
+
 TEST(Generator, AnEmptyDrawingGivesEmptySections) {
     EXPECT_EQ(TestGeneration("").run(),
               "\n\nFLOWSHEET, CONNECT\nENDFLOWSHEET\n\nSPECIFICATIONS\nENDSPECIFICATIONS\n\nDEVICE NARROW\n");
@@ -151,6 +276,12 @@ TEST(Generator, LeavesOutWhatLiesOnDormantLayers) {
     EXPECT_THAT(generation.result.text, Not(HasSubstr("SPRINT")));
 }
 
+TEST(Generator, AUnitWhoseStreamsAreAllDormantNeedsNoName) {
+    TestGeneration generation("NA 5\n" + water() + unit({20, 0}) + stream({0, 10}, {20, 10}, 101, 5));
+    EXPECT_THAT(generation.run(), HasSubstr("FLOWSHEET, CONNECT\nENDFLOWSHEET"));
+    EXPECT_THAT(generation.told, ElementsAre());
+}
+
 TEST(Generator, TracingEndsOnARingOfStreams) {
     const std::string ring = water() + stream({0, 0}, {20, 0}, 101) + stream({20, 0}, {20, 20}, 102) +
                              tag(TagType::FORMAT, "(#)F") + stream({20, 20}, {0, 0}, 103);
@@ -162,6 +293,10 @@ TEST(Generator, TracingEndsOnARingOfStreams) {
     EXPECT_EQ(tapped.connections(),
               "103               OUT1              TO 103               IN\n"
               "103               OUT2              TO 104               IN\n");
+
+    TestGeneration named(ring + name("RING") + stream({20, 20}, {40, 20}, 103));
+    named.fill_in().run();
+    EXPECT_THAT(named.told, ElementsAre("Stream name RING is not unique for current unit; please retag"));
 }
 
 TEST(Generator, EachFaultOfTheNetworkStopsItWithItsOwnMessage) {

@@ -165,7 +165,7 @@ TEST(UnitBlocks, EachClassHasItsHeadingItsPortsAndItsDegreesOfFreedom) {
         {{"FLASH", STEAM, {{"A"}}, {{"VAP"}, {"LIQ"}}}, "FLASH    ID=U\n", "VAP LIQ", "PHASE PRESSURE"},
         {{"EJECTOR", STEAM, {{"A"}, {}}, one}, "EJECTOR  ID=U\n", "OUT", "PRESSURE EEFF"},
         {{"BURNER", HOT, two, {{"A"}}}, "BURNER   ID=U\n", "A", "PRESSURE HEATOUT"},
-        {{"COMBUSTER", PLAIN, two, one}, "COMBUSTER ID=U\n", "OUT", "EXCESSO2"},
+        {{"COMBUSTER", PLAIN, two, one}, "COMBUSTER ID=U\n", "OUT", ""},
         {{"EVAPORATOR", STEAM, two, three},
          "EVAPORATOR ID=U          \n",
          "OUT1 OUT2 OUT3",
@@ -220,6 +220,14 @@ TEST(UnitBlocks, SomeClassesTakeSeveralFluidsAndSayWhichComesInWhere) {
          "TRANSFER ID=U\n    SIDIN1=HOT\n    SIDIN2=W\n",
          "OUT1 OUT2",
          "WATER PRESSURE"},
+        {{"CASCADE", PLAIN, {{}, {"", SLURRY}}, {{}, {"", SLURRY}}},  // no temperature on either side
+         "CASCADE  ID=U\n    SIDIN1=W\n    SIDIN2=ORE\n",
+         "OUT1 OUT2",
+         "WATER"},
+        {{"EXCHANGER", HOT, {{"TUBEIN", PLAIN}, {"SHELLIN", SLURRY}}, two},
+         "EXCHANGER ID=U          \n    SIDTUBE=W\n    SIDSHELL=ORE\n",
+         "OUT1 OUT2",
+         "HTEFF"},
         {{"BURNER", HOT, {{"GASIN"}, {"FUELIN", PLAIN}}, one},
          "BURNER   ID=U\n    SIDGASIN=HOT\n    SIDFUELIN=W\n",
          "OUT",
@@ -278,6 +286,7 @@ TEST(UnitBlocks, PhasesAreWrittenInsideTheBlockUnderTheNameOfTheirPort) {
          "                   PHASETUBE = VAPOUR\n                  PHASESHELL = LIQUID\n"},
         {{"FLASH", STEAM, one, {{"VAP"}, {"LIQ"}}}, {VAP}, "                       SUPERHEATED\n"},
         {{"FLASH", STEAM, one, {{"VAP"}, {"LIQ"}}}, {MIX}, ""},
+        {{"FLASH", STEAM, one, {{"VAP"}, {"LIQ"}}}, {LIQ}, "LIQUID\n"},
         {{"EVAPORATOR", STEAM, two, three}, {MIX, LIQ}, "                       SUBCOOLED\n"},
     };
     for (const Phases& test : cases) {

@@ -50,12 +50,10 @@ public:
           ports_(generation, unit) {}
 
     void write() {
-        require_name(generation_, unit_, ports_.name());
+        const bool has_streams = !inlets_.empty() || !outlets_.empty();
+        if (has_streams) require_name(generation_, unit_, ports_.name());
         write_group_use(generation_, checks_, unit_);
-        generation_.user.show_progress(formatted("%s ID=%s NINLETS=%zu NOUTLETS=%zu", keyword().c_str(),
-                                                 ports_.name().c_str(), inlets_.size(), outlets_.size()));
-        class_ = block_class();
-        if (class_ != NONE) write_block();
+        if (has_streams) write_block();
         write_group_block(generation_, checks_, unit_);
         ports_.check_unique_names();
     }
@@ -73,14 +71,14 @@ private:
         return agree(streams_in(point_.in_list)) && agree(streams_in(point_.out_list));
     }
 
-    // The form that the block takes; NONE for a unit without streams.
+    // The form that the block takes.
     UnitType block_class() const {
         if (inlets_.empty() || outlets_.empty()) {
             if (inlets_.size() + outlets_.size() > 1) {
                 generation_.fail(formatted("# CONNECTIONS WRONG: POLYGON %s #IN=%zu #OUT=%zu",
                                            ports_.name().c_str(), inlets_.size(), outlets_.size()));
             }
-            return !inlets_.empty() ? SINK : !outlets_.empty() ? SOURCE : NONE;
+            return inlets_.empty() ? SOURCE : SINK;
         }
         const UnitType unit_class = get_unit_class(unit_);
         const bool is_general = unit_class == NONE ||
@@ -90,6 +88,9 @@ private:
     }
 
     void write_block() {
+        generation_.user.show_progress(formatted("%s ID=%s NINLETS=%zu NOUTLETS=%zu", keyword().c_str(),
+                                                 ports_.name().c_str(), inlets_.size(), outlets_.size()));
+        class_ = block_class();
         if (class_ == SOURCE)
             generation_.user.mark_terminal(outlets_.front()->as<StreamLine>(), Terminal::SOURCE);
         if (class_ == SINK) generation_.user.mark_terminal(inlets_.front()->as<StreamLine>(), Terminal::SINK);
