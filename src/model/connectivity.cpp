@@ -78,6 +78,13 @@ PointIndex::Found find_or_create(Elements& elements, Point position, double tole
         elements.points, [&](const ConnectionPoint& point) { return search.passes(point.position); });
     if (stop != elements.points.end() && search.matches(stop->position)) return {*stop, false};
 
+    // In a file, the ends that were joined have the very same coordinates.
+    const PointSearch second_look(position, file_id ? 0.0 : match_tolerance(tolerance));
+    const auto missed = std::find_if(stop, elements.points.end(), [&](const ConnectionPoint& point) {
+        return second_look.matches(point.position);
+    });
+    if (missed != elements.points.end()) return {*missed, false};
+
     ConnectionPoint& point = *elements.points.insert(stop, {.position = stored(position)});
     point.point_id = next_free_point_id(elements, point, file_id.value_or(elements.next_point_id + 1));
     if (!file_id) elements.next_point_id = point.point_id;

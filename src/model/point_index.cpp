@@ -31,6 +31,9 @@ PointIndex::Found PointIndex::find_or_add_point(Point position, double tolerance
     const auto stop = point_at(place);
     if (stop != points_.end() && search.matches(stop->position)) return {*stop, false};
 
+    const Point exact = stored(position);
+    if (const auto missed = points_in({exact, exact}); !missed.empty()) return {*missed.front(), false};
+
     const auto point = points_.insert(stop, {.position = stored(position)});
     insert(place, point);
     return {*point, true};

@@ -18,6 +18,7 @@ public:
     }
 
     // The first point that it does not pass is either the match or the one before which a new point belongs.
+    // The list is only roughly in order, so a search that ends without a match may still have missed one.
     bool matches(StoredPoint point) const {
         return !passes(point) && point.x <= high_.x && point.y <= high_.y;
     }
@@ -38,7 +39,7 @@ public:
         bool is_new;
     };
 
-    // The point that matches a position, or a new one in its place in the list.
+    // The point that the search comes to, else one at exactly that position, else a new one in its place.
     Found find_or_add_point(Point position, double tolerance);
 
     // Moves a point from another list to its place in this one, even beside a point that it matches.

@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "model/records.h"
+#include "platform/files.h"
 
 namespace moxten {
 namespace {
@@ -11,6 +12,19 @@ namespace {
 double readable(double value) {
     constexpr double largest = std::numeric_limits<float>::max();
     return std::isnan(value) ? 0.0 : std::clamp(value, -largest, largest);
+}
+
+// A prompt takes any key. Ctrl-Z would end the whole file, and lose every record behind it.
+bool ends_line(char c) {
+    return c == '\n' || c == '\0' || c == end_of_text;
+}
+
+bool ends_text_field(char c) {
+    return ends_line(c) || c == '\t';
+}
+
+bool ends_part_name(char c) {
+    return ends_line(c) || is_space(c);
 }
 
 // One line of a file. Each field goes behind a blank and comes out as printf would give it.
@@ -32,15 +46,9 @@ public:
         return number(width, std::clamp<int>(static_cast<int>(value), INT16_MIN, INT16_MAX));
     }
 
-    Columns& text(std::string_view field) {
-        (text_ += ' ') += field;
-        return *this;
-    }
-
-    Columns& part_name(std::string name) {
-        std::ranges::replace_if(name, is_space, '_');
-        return text(name);
-    }
+    Columns& text(std::string_view field) { return characters(field, ends_text_field, ' '); }
+    Columns& rest_of_line(std::string_view field) { return characters(field, ends_line, ' '); }
+    Columns& part_name(std::string_view name) { return characters(name, ends_part_name, '_'); }
 
     Columns& length(double value) { return real(value, 10, 3); }
     Columns& angle(double degrees) { return real(degrees, 7, 2); }
@@ -56,6 +64,12 @@ public:
     }
 
 private:
+    Columns& characters(std::string_view field, bool (*cuts_short)(char), char stand_in) {
+        text_ += ' ';
+        for (const char c : field) text_ += cuts_short(c) ? stand_in : c;
+        return *this;
+    }
+
     template <typename... Arguments>
     Columns& number(int width, Arguments... arguments) {
         std::array<char, 64> digits;  // the largest float has 39 in front of the point
@@ -126,7 +140,7 @@ public:
     }
 
     void operator()(const record::SimulatorText& r) {
-        code(r.place == record::Place::TOP ? "TT" : "TB").text(r.text);
+        code(r.place == record::Place::TOP ? "TT" : "TB").rest_of_line(r.text);
     }
 
     void operator()(const record::Bend& r) { code(" H").point(r.position); }

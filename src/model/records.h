@@ -292,7 +292,8 @@ private:
 };
 
 // Adds the line of a record with its line end. It can always be read again: a number beyond its field becomes
-// the nearest one inside it, and a blank in a part name becomes '_'.
+// the nearest one inside it, and a character that would cut a text short becomes a blank ('_' in a part
+// name).
 void append_record(std::string& text, const Record& record);
 
 // What every reader says about a line that it cannot use, and about one that it drops as too short.

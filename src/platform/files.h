@@ -55,6 +55,8 @@ private:
     std::string directory_;
 };
 
+inline constexpr char end_of_text = '\x1A';  // Ctrl-Z
+
 // The bytes up to the first Ctrl-Z, with each CR LF turned into LF.
 std::string as_text(std::string bytes);
 

@@ -26,6 +26,13 @@ TEST_F(Connectivity, EndsShareAPointWithinTheToleranceWhichIsNeverBelowItsLeast)
               "104 (20,5.25) in out S3\n");
 }
 
+TEST_F(Connectivity, AnEndFindsItsPointBehindOneThatACoarserViewPutsOutOfOrder) {
+    stream({0, 50}, {30, 50});
+    const ConnectionPoint* end = stream({30, 10}, {0.5, 10}).as<StreamLine>().end;
+    drawing.view.tolerance = 0.75;
+    EXPECT_EQ(stream({0.5, 10.5}, {-30, 10}).as<StreamLine>().start, end);
+}
+
 TEST_F(Connectivity, AUnitAndItsStreamsConnectWhicheverCameFirst) {
     stream({0, 5}, {10, 5});
     stream({20, 8}, {30, 8});

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "common/text.h"
+#include "model/connectivity.h"
 #include "model/writer.h"
 #include "support/big_plant.h"
 #include "support/invariants.h"
@@ -116,6 +117,42 @@ TEST(DrawingFile, ValuesOutsideTheTablesAreKept) {
     EXPECT_EQ(plant.items(), items);
     const Layers& layers = plant.drawing.layers;
     EXPECT_FALSE(layers.invisible.any() || layers.unique_names.any() || layers.dormant.any());
+}
+
+TEST(DrawingFile, JoinedStreamsAreStillJoinedWhateverPointsLieAboveAndBelow) {
+    // The ends of the second stream put a higher point in front of (0, 10) in the point list.
+    const std::string items =
+        "L -30 10 0 10 1 6 1 0.1 3 101 102\nL 0.15 5 -0.1 20 1 6 1 0.1 3 103 104\n"
+        "L 0 10 30 10 1 6 1 0.1 3 102 105\n";
+    TestDrawing plant(items);
+    EXPECT_EQ(plant.item(0).as<StreamLine>().end, plant.item(2).as<StreamLine>().start);
+    EXPECT_EQ(plant.items(), items);
+
+    TestDrawing placed;
+    placed.read(items, READ_INSERT);
+    for (DrawItem& stream : placed.drawing.elements.items)
+        connect_placed_stream(placed.drawing.elements, stream, least_tolerance);
+    EXPECT_EQ(placed.items(), items);
+}
+
+TEST(DrawingFile, NoTypedKeyCutsATextOrTheFileShort) {
+    const auto holding = [](const std::string& text, const std::string& part) {
+        return "C 1 2 2 2 0 4 201 2 " + text + "\n A " + text + "\nPA start of " + part +
+               "\nTE\n T 0 0 1 1 0 1 1 3 " + text + "\nPA end of " + part + " 1 1 0 0 0\n";
+    };
+    for (int key = 0; key < 256; ++key) {
+        const std::string typed = {'a', static_cast<char>(key), 'b'};
+        TestDrawing plant("C 1 2 2 2 0 4 201 2\n A\nPA start of P\nTE\n T 0 0 1 1 0 1 1 3\n");
+        plant.item(0).as<ControlElement>().name = typed;
+        plant.item(1).as<PartMarker>().body->name = typed;
+        plant.item(2).texts.front().text = typed;
+        ASSERT_TRUE(plant.audit_lines.write_audit_line(0, key == 0 ? "a b" : typed));
+
+        const bool cuts = key == 0 || key == '\t' || key == '\n' || key == 26;
+        TestDrawing again(as_text(plant.saved()));
+        EXPECT_THAT(again.listener.messages, IsEmpty()) << key;
+        EXPECT_EQ(again.items(), holding(cuts ? "a b" : typed, cuts || is_space(typed[1]) ? "a_b" : typed));
+    }
 }
 
 TEST(DrawingFile, TheBigPlantIsConnectedThroughout) {
