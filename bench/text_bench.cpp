@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/expanded_memory.h"
-#include "render/device.h"
-#include "render/pen.h"
-#include "render/text.h"
+#include "render/device/device.h"
+#include "render/pen/pen.h"
+#include "render/text/text.h"
 
 namespace moxten {
 namespace {

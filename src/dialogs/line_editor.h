@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/point.h"
-#include "render/text.h"
+#include "render/text/text.h"
 #include "shell/pointing.h"
 
 namespace moxten {

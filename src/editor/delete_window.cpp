@@ -4,7 +4,7 @@
 
 #include "model/deletion.h"
 #include "model/shapes.h"
-#include "render/element_points.h"
+#include "render/edit/element_points.h"
 
 namespace moxten {
 namespace {

@@ -3,7 +3,7 @@
 #include "dialogs/saving.h"
 #include "model/reader.h"
 #include "plfed/shutdown.h"
-#include "render/graphics_setup.h"
+#include "render/device/graphics_setup.h"
 #include "shell/messages.h"
 #include "shell/prompts.h"
 

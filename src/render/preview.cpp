@@ -2,8 +2,8 @@
 
 #include "common/text.h"
 #include "model/records.h"
-#include "render/pen.h"
-#include "render/text.h"
+#include "render/pen/pen.h"
+#include "render/text/text.h"
 
 namespace moxten {
 namespace {

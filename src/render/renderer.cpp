@@ -4,7 +4,7 @@
 
 #include "common/overloaded.h"
 #include "model/parts.h"
-#include "render/text.h"
+#include "render/text/text.h"
 
 namespace moxten {
 namespace {

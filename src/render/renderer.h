@@ -6,8 +6,8 @@
 
 #include "common/drawing_globals.h"
 #include "model/picking.h"
-#include "render/element_points.h"
-#include "render/pen.h"
+#include "render/edit/element_points.h"
+#include "render/pen/pen.h"
 
 namespace moxten {
 

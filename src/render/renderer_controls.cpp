@@ -1,7 +1,7 @@
 // How the renderer draws control elements with their specifications and measurements.
 #include "render/control_symbols.h"
 #include "render/renderer.h"
-#include "render/text.h"
+#include "render/text/text.h"
 
 namespace moxten {
 namespace {

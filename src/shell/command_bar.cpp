@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "render/device.h"
-#include "render/text.h"
+#include "render/device/device.h"
+#include "render/text/text.h"
 #include "shell/screen_layout.h"
 
 namespace moxten {

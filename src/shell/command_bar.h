@@ -11,7 +11,7 @@
 
 #include "common/scoped_value.h"
 #include "platform/pixel.h"
-#include "render/bitmap_fonts.h"
+#include "render/text/bitmap_fonts.h"
 
 namespace moxten {
 

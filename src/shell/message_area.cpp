@@ -4,8 +4,8 @@
 
 #include "common/view.h"
 #include "platform/host.h"
-#include "render/device.h"
-#include "render/text.h"
+#include "render/device/device.h"
+#include "render/text/text.h"
 #include "shell/observer.h"
 #include "shell/screen_layout.h"
 

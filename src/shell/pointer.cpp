@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/host.h"
-#include "render/device.h"
+#include "render/device/device.h"
 #include "shell/macro_recorder.h"
 
 namespace moxten {

@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "common/view.h"
-#include "render/text.h"
+#include "render/text/text.h"
 #include "shell/screen_layout.h"
 
 namespace moxten {

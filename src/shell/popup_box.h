@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "render/device.h"
+#include "render/device/device.h"
 #include "shell/menu.h"
 
 namespace moxten {

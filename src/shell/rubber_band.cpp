@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "common/numbers.h"
-#include "render/device.h"
+#include "render/device/device.h"
 
 namespace moxten {
 namespace {

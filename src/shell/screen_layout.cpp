@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "render/device.h"
+#include "render/device/device.h"
 
 namespace moxten {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "render/device.h"
-#include "render/pen.h"
-#include "render/text.h"
+#include "render/device/device.h"
+#include "render/pen/pen.h"
+#include "render/text/text.h"
 #include "support/picture.h"
 
 namespace moxten {

@@ -6,7 +6,7 @@
 
 #include "common/text.h"
 #include "render/control_symbols.h"
-#include "render/selection.h"
+#include "render/edit/selection.h"
 #include "shell/settings_file.h"
 #include "support/canvas.h"
 #include "support/picture.h"

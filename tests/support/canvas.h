@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/host.h"
-#include "render/device.h"
+#include "render/device/device.h"
 #include "render/renderer.h"
 #include "support/test_drawing.h"
 

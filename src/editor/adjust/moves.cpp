@@ -8,7 +8,7 @@
 #include "model/constructors.h"
 #include "model/moved_point.h"
 #include "model/walks.h"
-#include "render/text.h"
+#include "render/text/text.h"
 #include "shell/messages.h"
 #include "shell/shell.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/reader.h"
-#include "render/edit_transform.h"
+#include "render/edit/edit_transform.h"
 
 namespace moxten {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "render/group_change.h"
+#include "render/edit/group_change.h"
 
 namespace moxten {
 

@@ -1,7 +1,7 @@
 // Keeping the screen in step with a selection that changes.
 #pragma once
 
-#include "render/selection.h"
+#include "render/edit/selection.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -7,7 +7,7 @@
 #include "dialogs/view.h"
 #include "dialogs/zoom.h"
 #include "model/geometry.h"
-#include "render/text.h"
+#include "render/text/text.h"
 #include "shell/digitize.h"
 #include "shell/shell.h"
 

@@ -9,7 +9,7 @@
 #include "process/dialogs/shell_flowsheet.h"
 #include "process/dialogs/variable_menus.h"
 #include "render/control_symbols.h"
-#include "render/text.h"
+#include "render/text/text.h"
 #include "shell/prompts.h"
 
 namespace moxten {

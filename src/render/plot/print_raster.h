@@ -2,9 +2,9 @@
 // bands, so no seam shows between them.
 #pragma once
 
+#include "render/pen/plot_target.h"
 #include "render/plot/band_layout.h"
 #include "render/plot/raster_rows.h"
-#include "render/plot_target.h"
 
 namespace moxten {
 

@@ -5,7 +5,7 @@
 
 #include "common/numbers.h"
 #include "model/clipping.h"
-#include "render/disc.h"
+#include "render/device/disc.h"
 #include "render/plot/print_raster.h"
 
 namespace moxten {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "common/numbers.h"
-#include "render/angles.h"
-#include "render/device.h"
-#include "render/pen.h"
+#include "render/device/device.h"
+#include "render/pen/angles.h"
+#include "render/pen/pen.h"
 
 namespace moxten {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/selection.h"
+#include "render/edit/selection.h"
 
 #include <utility>
 

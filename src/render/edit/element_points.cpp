@@ -1,4 +1,4 @@
-#include "render/element_points.h"
+#include "render/edit/element_points.h"
 
 #include <unordered_set>
 

@@ -1,11 +1,11 @@
-#include "render/pen.h"
+#include "render/pen/pen.h"
 
 #include <cmath>
 
 #include "common/numbers.h"
 #include "model/clipping.h"
-#include "render/device.h"
-#include "render/disc.h"
+#include "render/device/device.h"
+#include "render/device/disc.h"
 
 namespace moxten {
 namespace {

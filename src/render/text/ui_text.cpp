@@ -1,8 +1,8 @@
 // The texts of the message area and the menus, which are placed in pixels.
 #include "common/numbers.h"
-#include "render/bitmap_glyphs.h"
-#include "render/device.h"
-#include "render/text.h"
+#include "render/device/device.h"
+#include "render/text/bitmap_glyphs.h"
+#include "render/text/text.h"
 
 namespace moxten {
 namespace {

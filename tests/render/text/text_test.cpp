@@ -1,4 +1,4 @@
-#include "render/text.h"
+#include "render/text/text.h"
 
 #include <limits>
 #include <string>
@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/expanded_memory.h"
-#include "render/device.h"
-#include "render/pen.h"
+#include "render/device/device.h"
+#include "render/pen/pen.h"
 #include "support/picture.h"
 
 namespace moxten {

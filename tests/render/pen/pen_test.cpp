@@ -1,4 +1,4 @@
-#include "render/pen.h"
+#include "render/pen/pen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "render/edit_transform.h"
+#include "render/edit/edit_transform.h"
 
 #include <cmath>
 
 #include "common/overloaded.h"
 #include "model/connectivity.h"
-#include "render/angles.h"
-#include "render/element_points.h"
+#include "render/edit/element_points.h"
+#include "render/pen/angles.h"
 
 namespace moxten {
 namespace {

@@ -1,11 +1,11 @@
-#include "render/text.h"
+#include "render/text/text.h"
 
 #include <string>
 
 #include "common/mode_settings.h"
 #include "common/numbers.h"
-#include "render/device.h"
-#include "render/pen.h"
+#include "render/device/device.h"
+#include "render/pen/pen.h"
 
 namespace moxten {
 namespace {

@@ -1,10 +1,10 @@
-#include "render/arc.h"
+#include "render/pen/arc.h"
 
 #include <cmath>
 #include <cstdlib>
 
 #include "common/numbers.h"
-#include "render/angles.h"
+#include "render/pen/angles.h"
 
 namespace moxten {
 namespace {

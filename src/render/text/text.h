@@ -8,7 +8,7 @@
 #include "common/attributes.h"
 #include "common/point.h"
 #include "common/stroke_font.h"
-#include "render/bitmap_fonts.h"
+#include "render/text/bitmap_fonts.h"
 
 namespace moxten {
 

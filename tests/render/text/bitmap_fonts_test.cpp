@@ -1,4 +1,4 @@
-#include "render/bitmap_fonts.h"
+#include "render/text/bitmap_fonts.h"
 
 #include <algorithm>
 #include <set>

@@ -1,4 +1,4 @@
-#include "render/graphics_setup.h"
+#include "render/device/graphics_setup.h"
 
 namespace moxten {
 namespace {

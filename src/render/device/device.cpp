@@ -1,4 +1,4 @@
-#include "render/device.h"
+#include "render/device/device.h"
 
 #include "common/view.h"
 

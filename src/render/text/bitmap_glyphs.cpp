@@ -1,4 +1,4 @@
-#include "render/bitmap_glyphs.h"
+#include "render/text/bitmap_glyphs.h"
 
 #include <algorithm>
 #include <bit>

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/bitmap_fonts.h"
-#include "render/glyph_sheets.h"
+#include "render/text/bitmap_fonts.h"
+#include "render/text/glyph_sheets.h"
 
 namespace moxten {
 

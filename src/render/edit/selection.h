@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/drawing_globals.h"
-#include "render/element_points.h"
-#include "render/group_change.h"
+#include "render/edit/element_points.h"
+#include "render/edit/group_change.h"
 
 namespace moxten {
 

@@ -7,8 +7,8 @@
 #include "common/drawing_globals.h"
 #include "common/scoped_value.h"
 #include "platform/screen.h"
-#include "render/arc.h"
-#include "render/plot_target.h"
+#include "render/pen/arc.h"
+#include "render/pen/plot_target.h"
 
 namespace moxten {
 

@@ -1,4 +1,4 @@
-#include "render/disc.h"
+#include "render/device/disc.h"
 
 #include <cmath>
 #include <cstdlib>

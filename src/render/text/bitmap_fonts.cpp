@@ -1,9 +1,9 @@
-#include "render/bitmap_fonts.h"
+#include "render/text/bitmap_fonts.h"
 
 #include <algorithm>
 
 #include "platform/expanded_memory.h"
-#include "render/bitmap_glyphs.h"
+#include "render/text/bitmap_glyphs.h"
 
 namespace moxten {
 namespace {

@@ -1,11 +1,11 @@
-#include "render/group_change.h"
+#include "render/edit/group_change.h"
 
 #include <cmath>
 #include <span>
 
 #include "common/numbers.h"
 #include "model/connectivity.h"
-#include "render/element_points.h"
+#include "render/edit/element_points.h"
 
 namespace moxten {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/edit_transform.h"
+#include "render/edit/edit_transform.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "common/point.h"
 #include "common/scoped_value.h"
 #include "platform/screen.h"
-#include "render/bitmap_fonts.h"
-#include "render/disc.h"
+#include "render/device/disc.h"
+#include "render/text/bitmap_fonts.h"
 
 namespace moxten {
 
