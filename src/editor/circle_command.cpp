@@ -34,7 +34,7 @@ constexpr std::array<StepWords, 4> step_words = {{
 }};
 
 // The arc and its spoke, as they stand on the screen in XOR.
-struct RubberBand {
+struct RubberArc {
     Arc arc;
     Point spoke_end;
     LineAttributes line;
@@ -117,6 +117,7 @@ private:
         reshape();
     }
 
+    // The settings take the handle back to the centre, or to a cursor position that the user types.
     void set() {
         remove_band();
         settings_command(shell_);
@@ -172,7 +173,7 @@ private:
         toggle(*band_);
     }
 
-    void toggle(const RubberBand& band) {
+    void toggle(const RubberArc& band) {
         const auto output = shell_.pen.output_to(OUTPUT_SCREEN_XOR);
         shell_.pen.draw_arc(band.arc, band.line);
         shell_.pen.world_line({band.spoke_end, band.arc.centre});
@@ -205,7 +206,7 @@ private:
     double aspect_ = 1.0;
     double begin_ = 0.0;
     double end_ = 360.0;
-    std::optional<RubberBand> band_;
+    std::optional<RubberArc> band_;
 
     bool dragging_ = true;  // the pointer is held on the handle, until it escapes to the command bar
     Pixel reference_;       // where the pointer was before the last pick

@@ -1,7 +1,6 @@
 #include "editor/delete_command.h"
 
-#include "dialogs/view.h"
-#include "dialogs/zoom.h"
+#include "dialogs/view_or_zoom.h"
 #include "editor/delete_window.h"
 #include "editor/rubber_box.h"
 #include "model/deletion.h"
@@ -35,14 +34,7 @@ public:
             if (pick.is('S', Button::MIDDLE)) return delete_nearest();
             if (pick.is('W')) return delete_in_window();
             if (pick.is('Q', Button::RIGHT)) return;
-
-            if (pick.is('V')) {
-                view_command(shell_);
-            } else if (pick.is('Z')) {
-                zoom_command(shell_);
-            } else {
-                beep(shell_);
-            }
+            view_zoom_or_beep(shell_, pick.key());
             picked_ = current_;
         }
     }
@@ -79,23 +71,7 @@ private:
                        measurement && pass > 0 ? target.piece : Piece{});
             pass = (pass + 1) % measurement_blink_cycle;
         });
-        hide_again(*target.item);
         return pick_second_point(shell_, Feedback::NONE);
-    }
-
-    // Blinking also shows the graphics that are switched off.
-    void hide_again(DrawItem& item) {
-        if (item.is<PartMarker>()) {
-            for (const DrawItem* inside : part_items(drawing_.elements.items, item)) hide_graphics(*inside);
-        }
-        hide_graphics(item);
-    }
-
-    void hide_graphics(const DrawItem& item) {
-        if (!drawing_.nonprocess_visible &&
-            includes(ITEM_PLAIN_LINE | ITEM_POLYLINE | ITEM_ARC, item.kind())) {
-            shell_.renderer.erase_element(item);
-        }
     }
 
     void delete_target(const Pick& target) {

@@ -3,8 +3,7 @@
 #include "common/scoped_value.h"
 #include "dialogs/line_editor.h"
 #include "dialogs/settings.h"
-#include "dialogs/view.h"
-#include "dialogs/zoom.h"
+#include "dialogs/view_or_zoom.h"
 #include "editor/text_entry.h"
 #include "model/constructors.h"
 #include "process/dialogs/format_command.h"
@@ -90,7 +89,7 @@ private:
                 results_format_command(shell_);
                 return nullptr;
             }
-            view_zoom_or_beep(pick);
+            act_on_other_key(pick.key());
         }
     }
 
@@ -103,14 +102,8 @@ private:
         return nullptr;
     }
 
-    void view_zoom_or_beep(const PickResult& pick) {
-        if (pick.is('V')) {
-            view_command(shell_);
-        } else if (pick.is('Z')) {
-            zoom_command(shell_);
-        } else {
-            beep(shell_);
-        }
+    void act_on_other_key(char key) {
+        view_zoom_or_beep(shell_, key);
         drawing_.second_point = drawing_.first_point;
     }
 
@@ -152,7 +145,7 @@ private:
         } else if (pick.is('T', Button::MIDDLE)) {
             enter_text_lines(shell_, item, shell_.state.current_tag_type);
         } else {
-            view_zoom_or_beep(pick);
+            act_on_other_key(pick.key());
         }
     }
 

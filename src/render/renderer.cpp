@@ -147,6 +147,18 @@ void Renderer::draw_item_or_part(DrawItem& item, const Appearance& look) {
     draw_item(item, look);
 }
 
+void Renderer::hide_switched_off_graphics(DrawItem& item) {
+    if (switched_off(item)) erase_element(item);
+    if (!item.is<PartMarker>()) return;
+    for (const DrawItem* inside : part_items(drawing_.elements.items, item)) {
+        if (switched_off(*inside)) erase_element(*inside);
+    }
+}
+
+bool Renderer::switched_off(const DrawItem& item) const {
+    return !drawing_.nonprocess_visible && includes(ITEM_PLAIN_LINE | ITEM_POLYLINE | ITEM_ARC, item.kind());
+}
+
 bool Renderer::shown_in_repaint(const DrawItem& item) const {
     if (const auto* element = item.get_if<ControlElement>()) {
         return visible(element->layer) ||
@@ -155,7 +167,7 @@ bool Renderer::shown_in_repaint(const DrawItem& item) const {
     if (const auto* pattern = item.get_if<Polyline>(); pattern != nullptr && !visible(pattern->line.layer)) {
         return false;
     }
-    return drawing_.nonprocess_visible || !includes(ITEM_PLAIN_LINE | ITEM_POLYLINE | ITEM_ARC, item.kind());
+    return !switched_off(item);
 }
 
 void Renderer::repaint_item(const DrawItem& item) {

@@ -60,19 +60,23 @@ public:
     void repaint_items();
 
     // Erases the item (for a marker, its whole part), pauses, draws it, pauses, and loads the mode settings.
+    // Nonprocess graphics that are switched off show during the second pause only.
     template <typename Pause>
     void flash_item(DrawItem& item, Pause pause, Piece only = {}) {
         for (const Paint paint : {Paint::ERASE, Paint::DRAW}) {
             draw_item_or_part(item, {.paint = paint, .only = only});
             pause();
         }
+        hide_switched_off_graphics(item);
         drawing_.attributes.load_mode_settings();
     }
 
 private:
     bool visible(int layer) const { return drawing_.layers.visible(layer); }
+    bool switched_off(const DrawItem& item) const;
     bool shown_in_repaint(const DrawItem& item) const;
     void draw_item_or_part(DrawItem& item, const Appearance& look);
+    void hide_switched_off_graphics(DrawItem& item);
     void draw_specifications(const ControlElement& element, const Appearance& look);
     void draw_measurement(const MeasurementNode& measurement, const Appearance& look);
 

@@ -86,5 +86,17 @@ TEST_F(CircleCommand, TheButtonsMoveTheCentreAndSnapTheRadiusAndSetChangesTheLoo
     EXPECT_EQ(editor.item(0).as<ArcElement>().line.layer, 9);
 }
 
+TEST_F(CircleCommand, SetKeepsTheStepsThatAreDoneAndStartsThePresentOneAfresh) {
+    locate({220, 200}).type("R");
+    locate({180, 200}).type("B");
+    // A new aspect of the arrowheads repaints, which must not upset the rubber band.
+    locate({200, 180}).type("SAA").answer("");
+    EXPECT_EQ(handle(), (Point{200, 200}));
+    EXPECT_THAT(editor.message(3), StartsWith("set end angle:"));
+    editor.type("SCP").answer("210").answer("210").type("E");
+    EXPECT_EQ(arc(), "(200 200) 20 180 45 1");
+    EXPECT_TRUE(editor.screen_matches_repaint(0));
+}
+
 }  // namespace
 }  // namespace moxten

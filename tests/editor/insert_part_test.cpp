@@ -220,6 +220,19 @@ TEST(InsertPart, ResultsLandOnTheOriginCanBeShiftedAndComeTheSameASecondTime) {
     EXPECT_TRUE(editor.screen_matches_repaint(0));
 }
 
+TEST(InsertPart, ResultsThatCannotBeRewrittenStayWholeAndAreReadAsTheyAre) {
+    const std::string printed = "LN 0 0 0 0.001 1 0 0 0.1 0\n T 50 60 2.5 2 0 15 99 4 >.5> t/d\n";
+    TestEditor editor;
+    editor.file("PLANT.RES", printed).type("I");
+    {
+        const FullDisk full(10);
+        editor.choose("PLANT.RES");
+    }
+    EXPECT_EQ(editor.popup(), "Please acknowledge:|Error opening PLANT.RES for compression");
+    EXPECT_THAT(editor.acknowledge().type("P").items(), HasSubstr(" 99 4 >.5> t/d\n"));
+    EXPECT_EQ(editor.host.folder.read("PLANT.RES"), printed);
+}
+
 TEST(InsertPart, TheStreamsOfAResultsFileAreConnectedToo) {
     TestEditor editor("L 10 10 50 10 1 6 1 0.1 3 101 102\n");
     insert(editor.file("A.RES", " L 50 10 90 10 1 6 1 0.1 3 7 8\n"), {5, 5}, "a.res").type("P");

@@ -99,6 +99,16 @@ TEST(TagCommand, OffersViewZoomAndSetAndLeavesNoTrace) {
     EXPECT_TRUE(editor.screen_matches_repaint(0));
 }
 
+TEST(TagCommand, GraphicsThatAreSwitchedOffOnlyFlash) {
+    TestEditor editor(
+        "LN 100 50 120 50 1 4 5 0.1 0\n"
+        "PA start of X\nCI 200 200 20 0 360 4 5 0.1\nPA   end of X\n T 300 300 2 2 0 7 2 2 P1\n");
+    editor.type("SDINQR");
+    editor.type("T").middle({110, 50}).choose("not OK");
+    editor.type("T").middle({301, 301}).answer("").type("Q");
+    EXPECT_TRUE(editor.screen_matches_repaint(0));
+}
+
 TEST(TextEntry, AChainIsEditedAsOneLineWithItsOwnAttributes) {
     const std::string other = " T 20 10 2.5 2 0 7 2 2 other\n";
     // The mark for half a line up takes no room, so the second text starts after two characters.

@@ -1,7 +1,6 @@
 #include "editor/adjust/adjust_command.h"
 
-#include "dialogs/view.h"
-#include "dialogs/zoom.h"
+#include "dialogs/view_or_zoom.h"
 #include "editor/adjust/point_items.h"
 #include "editor/adjust/text_items.h"
 #include "editor/window/window_command.h"
@@ -45,13 +44,7 @@ Choice read_choice(Shell& shell, AdjustMode mode) {
     }
     if (pick.is('W') && mode == AdjustMode::ADJUST) return after_window(adjust_window_group(shell));
 
-    if (pick.is('V')) {
-        view_command(shell);
-    } else if (pick.is('Z')) {
-        zoom_command(shell);
-    } else {
-        beep(shell);
-    }
+    view_zoom_or_beep(shell, pick.key());
     drawing.second_point = drawing.first_point;
     return Choice::NONE_YET;
 }

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "common/scoped_value.h"
-#include "dialogs/view.h"
-#include "dialogs/zoom.h"
+#include "dialogs/view_or_zoom.h"
 #include "model/dormant.h"
 #include "process/dialogs/format_names_display.h"
 #include "process/dialogs/format_placement.h"
@@ -164,13 +163,7 @@ private:
             const PickResult pick = pick_second_point(shell_, question.feedback);
             if (pick.is('Q', Button::RIGHT)) return std::nullopt;
             if (pick.is('S', Button::MIDDLE)) return drawing_.second_point;
-            if (pick.is('V')) {
-                view_command(shell_);
-            } else if (pick.is('Z')) {
-                zoom_command(shell_);
-            } else {
-                beep(shell_);
-            }
+            view_zoom_or_beep(shell_, pick.key());
         }
     }
 
