@@ -7,12 +7,18 @@ CHECK_PACKAGES := clang-format clang-tidy
 JOBS    := $(shell nproc)
 SOURCES  = $(shell find $(wildcard src tests bench fuzz) -name '*.cpp' -o -name '*.h')
 
-.PHONY: all test check lint format bench clean
+.PHONY: all run test check lint format bench clean
 
 all:
 	@scripts/install-packages $(BUILD_PACKAGES)
 	cmake --preset release
 	cmake --build --preset release
+
+run:
+	@scripts/install-packages $(BUILD_PACKAGES)
+	cmake --preset release
+	cmake --build --preset release --target plfed
+	@scripts/run-example build/release/bin/plfed build/example
 
 test: all
 	@scripts/install-packages $(TEST_PACKAGES)
