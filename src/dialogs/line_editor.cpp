@@ -72,14 +72,14 @@ TypingPlace place_at_first_point(const DrawingGlobals& drawing) {
             settings.text_colour};
 }
 
-PickResult pick_with_text_frame(Shell& shell) {
+PickResult pick_with_text_frame(Shell& shell, Feedback feedback) {
     const TypingPlace place = place_at_first_point(shell.drawing);
     const auto toggle_frame = [&] {
         shell.pen.set_stroke({.colour = place.colour});
         draw_text_frame(shell.pen, place.position, place.style, 0, TextFrame::CROSS);
     };
     toggle_frame();
-    const PickResult pick = pick_second_point(shell, Feedback::CROSS_HAIR);
+    const PickResult pick = pick_second_point(shell, feedback);
     toggle_frame();
     return pick;
 }

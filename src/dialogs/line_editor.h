@@ -25,8 +25,8 @@ struct TypingPlace {
 // With the working text attributes.
 TypingPlace place_at_first_point(const DrawingGlobals& drawing);
 
-// With the cross-hair, while a frame at the first point shows where the next text would go.
-PickResult pick_with_text_frame(Shell& shell);
+// A frame at the first point shows meanwhile where the next text would go.
+PickResult pick_with_text_frame(Shell& shell, Feedback feedback = Feedback::CROSS_HAIR);
 
 // The characters that take up room: the marks for half a line up and down do not.
 int advancing_length(std::string_view text);

@@ -96,6 +96,13 @@ TEST(FormatCommand, TheAutomaticPlaceIsWhereTheTextBeginsToReadClearOfTheArrowhe
     }
 }
 
+TEST(FormatCommand, TheSnapGridMovesNeitherThePickNorTheProposalOffAStream) {
+    TestEditor editor("GS 0 50\n" + water() + pipe + stream({100, 110}, {200, 110}, 103));
+    format_results(editor).choose("Create new").answer("#").middle({130, 111}).choose("WATER");
+    EXPECT_THAT(editor.click(Button::MIDDLE).items(),
+                EndsWith("103 104\n T 130 111.25 2.5 2 0 15 200 3 (#)W\n"));
+}
+
 TEST(FormatCommand, AUnitIsAskedForItsParameterEachTimeAndItsFormatsStandInAColumn) {
     TestEditor editor(water({"TEMPERATURE"}) + pipe + tag(TagType::FORMAT, "(# t)W") + heater);
     format_results(editor).choose("Create new").answer("# kW");

@@ -59,6 +59,15 @@ TEST(FreeVariable, OfAGroupMayStandOnAnyEdgeOfItsPart) {
                 HasSubstr("SET [ K1 SIZE ] = 4\n"));
 }
 
+TEST(FreeVariable, OfAGroupIsOfferedAlsoOnAUnitThatHasParametersOfItsOwn) {
+    Specifying s(water({"TEMPERATURE"}) + stream({100, 100}, {200, 100}, 101) + spec("WATER", {120, 100}, 1) +
+                 spec("TEMPERATURE", {160, 100}, 2) + stream({220, 100}, {300, 100}, 103) +
+                 part("KIT.PAR", "K1", unit({200, 90}) + name("HEATER")));
+    s.editor.file("KIT.GRP", "BLOCK ID=KIT\nNEW ID=SIZE\nENDBLOCK\n");
+    EXPECT_EQ(s.generate().element().editor.popup(), "select equi par|SIZE");
+    EXPECT_THAT(s.choose("SIZE").choose("[SV] = 0").editor.popup(), StartsWith(element_menu));
+}
+
 TEST(FreeVariable, IsBroughtIntoView) {
     Specifying s(water() + stream({2000, 100}, {4000, 100}, 101));
     const View& view = s.generate().editor.drawing().view;

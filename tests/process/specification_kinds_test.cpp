@@ -218,6 +218,13 @@ TEST(SpecificationKinds, LimitersAskOnlyForTheirLimits) {
     EXPECT_EQ(flow.newest().label.position, (StoredPoint{270, 200}));
 }
 
+TEST(SpecificationKinds, ALimiterOfConcentrationAsksForItsComponent) {
+    Specifying s(water({"DS SALT"}) + equipment("CLIMITER", {"OUT", "EXCESS"}));
+    s.generate().set("WATER", "1").set("SALT", "2").element().choose("SALT");
+    EXPECT_EQ(s.editor.message(3), "enter SALT limiting % conc. (123.45) = ");
+    EXPECT_THAT(s.answer("12").finish(), HasSubstr(" COMPONENT = SALT\n MAXIMUM = 12\n"));
+}
+
 TEST(SpecificationKinds, AnInterchangeOffersOnlyWhatItsBlockCanHold) {
     Specifying s(water() + simulator_lines({"SDEF PROCESS ID=B", "DS BRINE"}, 12) +
                  stream({100, 100}, {200, 100}, 101) + stream({200, 100}, {300, 100}, 102, 11));
@@ -255,6 +262,7 @@ TEST(Optimisation, HasAnAlgorithmVariationsAndConstraintsAndLaterResumesAtThose)
 
     Specifying again(s.editor.host.folder.read("PLANT.DRA"));
     again.newest().audit_lines.push_back({again.editor.shell().audit_lines.append_audit_line("why").value()});
+    again.newest().label.height = 4;
     EXPECT_THAT(again.generate().editor.popup(), StartsWith("any more optimization constraints?"));
     again.choose("delete an existing").type("NNND").editor.click(Button::RIGHT);
     again.choose("yes, limit maximum").term({280, 100}, "WATER").answer("4").choose("no more");
@@ -263,6 +271,7 @@ TEST(Optimisation, HasAnAlgorithmVariationsAndConstraintsAndLaterResumesAtThose)
         HasSubstr(" CONSTRAINTS\n [ 103 FEED FLOW ] MAXIMUM = 15\n [ 101 FEED WATER ] MAXIMUM = 4\nEND"));
     EXPECT_THAT(again.input_file(), HasSubstr("<why\n"));
     EXPECT_EQ(again.elements().size(), 4U);
+    EXPECT_EQ(again.newest().specifications.back().label.height, 4);
     EXPECT_EQ(again.newest().label.position, s.newest().label.position);
 }
 

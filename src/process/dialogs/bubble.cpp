@@ -9,6 +9,7 @@
 #include "model/geometry.h"
 #include "render/text/text.h"
 #include "shell/digitize.h"
+#include "shell/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {
@@ -51,6 +52,7 @@ void Bubble::set_free(Point position, double angle) {
 }
 
 void Bubble::lock_on(Segment segment, Point near) {
+    segment_ = segment;
     stretch_ = allowed_stretch(segment, shell_.drawing.view.tolerance);
     angle_ = line_midpoint_and_angle(segment).angle;
     move_to(near);
@@ -80,6 +82,14 @@ void Bubble::steer(const PickResult& pick) {
     } else {
         move_to(position_ + *step);
     }
+}
+
+bool Bubble::keep_tied_to(const DrawItem& entity, Tied what) {
+    const std::optional<Point> place =
+        Ties(shell_.drawing.elements.items).safe_place(what, entity, segment_, position_);
+    if (!place) acknowledge_message(shell_, "Another stream or unit lies all along this line");
+    position_ = place.value_or(position_);
+    return place.has_value();
 }
 
 Label Bubble::put_down() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/attributes.h"
+#include "process/generator/ties.h"
 #include "shell/pointing.h"
 
 namespace moxten {
@@ -47,6 +48,10 @@ public:
     // Toggles the side, takes a digit, or moves as the pick asks.
     void steer(const PickResult& pick);
 
+    // A locked bubble steps aside from whatever else would claim it there. False, and the user is told, when
+    // no place on its segment will do.
+    bool keep_tied_to(const DrawItem& entity, Tied what);
+
     // Where it is now, which also becomes the first point and the working text angle.
     Label put_down();
 
@@ -60,8 +65,9 @@ private:
     double& step_factor_;
     Point position_;
     double angle_ = 0.0;
-    std::optional<Segment> stretch_;
-    Pixel reference_;  // where the pointer was before the last pick
+    Segment segment_;                 // that it was last locked on
+    std::optional<Segment> stretch_;  // of that segment, while it is locked
+    Pixel reference_;                 // where the pointer was before the last pick
 };
 
 // Runs "Set", "View" or "Zoom" when the key is theirs, and says whether it was. They may repaint, and leave

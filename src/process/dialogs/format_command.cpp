@@ -39,7 +39,7 @@ constexpr Question which_stream = {
 constexpr Question which_unit = {
     "format which equipment parameter?:  Select <middle mouse>   Quit <right mouse>", Feedback::RUBBER_LINE};
 constexpr Question which_of_either = {
-    "format which stream or equipment?:  Select <middle mouse>   Quit <right mouse>", Feedback::CROSS_HAIR};
+    "format which stream or equipment?:  Select <middle mouse>   Quit <right mouse>", Feedback::POINTER};
 
 struct Format {
     std::string text;

@@ -102,7 +102,8 @@ private:
             3, Align::LEFT, "format & results position:  Auto-position <left mouse>  Place <middle mouse>");
         drawing_.first_point = proposal_.position;
         drawing_.attributes.current.text_angle = proposal_.angle;
-        return pick_with_text_frame(shell_);
+        return pick_with_text_frame(shell_,
+                                    item_.is<StreamLine>() ? Feedback::POINTER : Feedback::RUBBER_LINE);
     }
 
     void obey(const PickResult& pick) {

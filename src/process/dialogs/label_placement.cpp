@@ -33,8 +33,10 @@ public:
             const PickResult pick = bubble_.pick();
             if (pick.closes_window) return std::nullopt;
             if (pick.is('Q') || pick.is('P', Button::MIDDLE)) {
-                if (bubble_.locked()) return PlacedLabel{bubble_.put_down(), item_};
-                if (!lock() && pick.is('Q')) return std::nullopt;
+                const bool placing = bubble_.locked();
+                const bool done = placing ? bubble_.keep_tied_to(*item_, Tied::LABEL) : lock();
+                if (done && placing) return PlacedLabel{bubble_.put_down(), item_};
+                if (!done && pick.is('Q')) return std::nullopt;
             } else {
                 obey(pick);
             }

@@ -25,7 +25,7 @@ struct PlacedLabel {
 };
 
 // The label is shown in the working text colour, and is off the screen again afterwards. Gives nothing when
-// the user picks "Quit" with nothing to lock on, or closes the window.
+// the user picks "Quit" where it cannot be locked on or placed, or closes the window.
 std::optional<PlacedLabel> place_control_label(Shell& shell, const Flowsheet& flowsheet,
                                                const LabelRequest& request);
 

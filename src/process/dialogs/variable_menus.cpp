@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "process/parameters.h"
 #include "shell/messages.h"
 #include "shell/popup.h"
 #include "shell/shell.h"
@@ -45,16 +44,20 @@ FluidClass fluid_of_stream(const DrawItem& stream) {
     return fluid_class(stream.as<StreamLine>().line.layer);
 }
 
+std::optional<std::string> choose_whole_parameter_name(Shell& shell,
+                                                       const EquipmentParameterList& parameters) {
+    Menu& menu = shell.state.menus.equipment_parameter_menu;
+    list_names(menu, parameters);
+    return choose_name(shell, menu);
+}
+
 }  // namespace
 
 std::optional<std::string> choose_whole_variable_name(Shell& shell, const Flowsheet& flowsheet,
                                                       const DrawItem& item) {
-    Menus& menus = shell.state.menus;
-    if (item.is<UnitPolygon>()) {
-        list_names(menus.equipment_parameter_menu, equipment_parameters(flowsheet, item));
-        return choose_name(shell, menus.equipment_parameter_menu);
-    }
-    Menu& menu = menus.variable_menus.at(fluid_of_stream(item));
+    if (item.is<UnitPolygon>())
+        return choose_whole_parameter_name(shell, equipment_parameters(flowsheet, item));
+    Menu& menu = shell.state.menus.variable_menus.at(fluid_of_stream(item));
     const Fluid& fluid = flowsheet.fluid_of(item);
     list_names(menu, fluid.is_defined() ? fluid.variables : StreamVariableList());
     return choose_name(shell, menu);
@@ -69,6 +72,10 @@ std::optional<std::string> choose_component(Shell& shell, const Flowsheet& flows
     Menu& menu = shell.state.menus.component_menus.at(fluid_of_stream(stream));
     list_names(menu, flowsheet.fluid_of(stream).components, used);
     return as_kept(choose_name(shell, menu));
+}
+
+std::optional<std::string> choose_parameter(Shell& shell, const EquipmentParameterList& parameters) {
+    return as_kept(choose_whole_parameter_name(shell, parameters));
 }
 
 }  // namespace moxten

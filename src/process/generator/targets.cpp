@@ -1,19 +1,12 @@
 #include "process/generator/targets.h"
 
 #include "common/text.h"
-#include "model/picking.h"
 #include "process/names.h"
 #include "process/parameters.h"
 #include "process/simulator_text.h"
 
 namespace moxten {
 namespace {
-
-bool lies_on_edge(Segment edge, Point label) {
-    constexpr double slack = 0.05;
-    return point_in_widened_box(edge.start, edge.end, label, slack) &&
-           point_segment_distance(label, edge).distance <= close_distance;
-}
 
 // In the order in which an abbreviation is looked for among them.
 EquipmentParameterList all_variables(const Flowsheet& flowsheet, const DrawItem& unit) {
@@ -50,17 +43,13 @@ bool abbreviates_minimised(std::string_view name) {
 }
 
 Targets::Targets(Generation& generation)
-    : generation_(generation),
-      streams_(generation.flowsheet.drawing().elements.items, ITEM_STREAM_LINE),
-      units_(generation.flowsheet.drawing().elements.items, ITEM_UNIT_POLYGON) {}
+    : generation_(generation), ties_(generation.flowsheet.drawing().elements.items) {}
 
 void Targets::attach_control_elements() const {
     for (DrawItem& item : generation_.flowsheet.drawing().elements.items) {
         auto* control = item.get_if<ControlElement>();
         if (control == nullptr) continue;
-        DrawItem* owner = units_.first_at(control->label.position, passes_closely);
-        if (owner == nullptr) owner = streams_.first_at(control->label.position, passes_closely);
-        if (owner != nullptr) control->owner = owner;
+        if (DrawItem* owner = ties_.entity_at(Tied::ELEMENT, control->label.position)) control->owner = owner;
         if (!control->measurements.empty()) generation_.measurements_present = true;
     }
 }
@@ -69,8 +58,9 @@ SpecTarget Targets::resolve_spec_target(DrawItem& element, const SpecNode& term)
     const auto& control = element.as<ControlElement>();
     const bool is_first = &term == &control.specifications.front();
     const Point label = term.label.position;
-    DrawItem* entity =
-        is_first && control.control_kind == ControlKind::BOTH ? control.owner : entity_at(label);
+    DrawItem* entity = is_first && control.control_kind == ControlKind::BOTH
+                           ? control.owner
+                           : ties_.entity_at(Tied::LABEL, label);
     if (term.spec_kind == SpecKind::OPTIMIZE && entity != nullptr && entity->is<UnitPolygon>()) {
         return variable_of(entity, objective_variable(generation_.flowsheet, *entity, term.name), element,
                            label);
@@ -80,12 +70,7 @@ SpecTarget Targets::resolve_spec_target(DrawItem& element, const SpecNode& term)
 
 SpecTarget Targets::resolve_spec_target(DrawItem& element, const MeasurementNode& measurement) const {
     const Point label = measurement.label.position;
-    return variable_of(entity_at(label), measurement.name, element, label);
-}
-
-DrawItem* Targets::entity_at(Point label) const {
-    DrawItem* stream = streams_.first_at(label, passes_closely);
-    return stream != nullptr ? stream : units_.first_at(label, lies_on_edge);
+    return variable_of(ties_.entity_at(Tied::LABEL, label), measurement.name, element, label);
 }
 
 SpecTarget Targets::variable_of(DrawItem* entity, const std::string& name, DrawItem& element,

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "process/generator/generation.h"
-#include "process/generator/segment_index.h"
+#include "process/generator/ties.h"
 
 namespace moxten {
 
@@ -26,12 +26,10 @@ public:
     SpecTarget resolve_spec_target(DrawItem& element, const MeasurementNode& measurement) const;
 
 private:
-    DrawItem* entity_at(Point label) const;
     SpecTarget variable_of(DrawItem* entity, const std::string& name, DrawItem& element, Point label) const;
 
     Generation& generation_;
-    SegmentIndex streams_;
-    SegmentIndex units_;
+    Ties ties_;
 };
 
 // A variable of a group with such a name stands for the objective itself, or is the one to be minimised.

@@ -34,9 +34,13 @@ public:
         while (true) {
             const PickResult pick = bubble_.pick();
             if (pick.closes_window) return std::nullopt;
-            if (pick.is('Q') || pick.is('P', Button::MIDDLE))
-                return ElementSite{bubble_.put_down(), segment_};
-            obey(pick);
+            if (pick.is('Q') || pick.is('P', Button::MIDDLE)) {
+                // An element that will not be found again still serves for this one input file.
+                if (bubble_.keep_tied_to(*entity_, Tied::ELEMENT) || pick.is('Q'))
+                    return ElementSite{bubble_.put_down(), segment_};
+            } else {
+                obey(pick);
+            }
             if (!pick.nothing()) show_prompts();
         }
     }
@@ -58,8 +62,8 @@ private:
             walk_.next_free_stream();
             start_on_free_stream();
         } else if (pick.is('J') && line_beyond_elbow() != nullptr) {
-            line_ = line_beyond_elbow();
-            stand_on(line_->as<StreamLine>().segment());
+            entity_ = line_beyond_elbow();
+            stand_on(entity_->as<StreamLine>().segment());
         } else if (pick.is('S')) {
             run_side_command(shell_, pick.key());
             pointer_to_world_point(shell_, bubble_.position());
@@ -70,7 +74,7 @@ private:
 
     void start_on_free_stream() {
         const SpecPlace& place = walk_.place();
-        line_ = place.entity->is<StreamLine>() ? place.entity : nullptr;
+        entity_ = place.entity;
         bubble_.set_symbol(name_symbol(ControlElement{.name = place.name, .control_kind = kind_}));
         stand_on(walk_.segment());
     }
@@ -81,8 +85,8 @@ private:
     }
 
     DrawItem* line_beyond_elbow() const {
-        if (line_ == nullptr) return nullptr;
-        const ConnectionPoint& end = *line_->as<StreamLine>().end;
+        if (!entity_->is<StreamLine>()) return nullptr;
+        const ConnectionPoint& end = *entity_->as<StreamLine>().end;
         return is_elbow(free_.flowsheet, end) ? end.out_list.front() : nullptr;
     }
 
@@ -91,7 +95,7 @@ private:
     FreeStreamWalk& walk_;
     ControlKind kind_;
     Bubble bubble_;
-    DrawItem* line_ = nullptr;  // that the bubble stands on; null on a unit
+    DrawItem* entity_ = nullptr;  // the stream line or the unit that the bubble stands on
     Segment segment_;
 };
 

@@ -18,6 +18,17 @@ bool is_complete_objective(const DrawItem& element) {
     return element.as<ControlElement>().spec_kind() == SpecKind::OPTIMIZE;
 }
 
+// So that the labels of further terms match those that the element has.
+void take_on_look(Attributes& attributes, const ControlElement& element) {
+    ModeSettings& settings = attributes.current;
+    settings.text_height = element.label.height;
+    settings.text_width = element.label.width;
+    settings.text_angle = element.label.angle;
+    settings.text_colour = element.colour;
+    settings.text_layer = element.layer;
+    attributes.store_mode_settings();
+}
+
 class FreeVariableDialogue {
 public:
     FreeVariableDialogue(Shell& shell, const FreeVariable& free)
@@ -87,6 +98,7 @@ private:
         element.texts = std::move(old.texts);
         items.remove(old);
         shell_.drawing.drawing_changed = true;
+        take_on_look(shell_.drawing.attributes, element.as<ControlElement>());
         return draft(element, walk_.segment(), edit_constraints) ? nullptr : &element;
     }
 

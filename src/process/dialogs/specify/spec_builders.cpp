@@ -175,10 +175,13 @@ void build_phase(Draft& draft) {
 
 void build_limit(Draft& draft, std::string_view name, SpecKind kind) {
     draft.append(draft.own_term(name), kind);
-    const bool is_concentration = draft.free.block.unit_class == UnitType::CLIMITER;
-    const std::string prompt = is_concentration ? draft.last().name + " limiting % conc."
-                                                : "limiting value for " + draft.last().name;
-    draft.last().value = stored(draft.ask(prompt, example_value));
+    ask_value(draft, "limiting value for ");
+}
+
+// The name of the term is what the simulator takes for the component to be limited.
+void build_concentration_limit(Draft& draft) {
+    draft.append(draft.locate_component(*draft.element.owner), LIMITGT);
+    draft.last().value = stored(draft.ask(draft.last().name + " limiting % conc.", example_value));
 }
 
 // The coefficients of products are kept negative.
@@ -223,8 +226,8 @@ void build_unit_parameter(Draft& draft) {
         case UnitType::TLIMITER:
             return name == "MAXIMUM" ? build_limit(draft, "MAXTEMP", LIMITGT)
                                      : build_limit(draft, "MINTEMP", LIMITLT);
-        case UnitType::FLIMITER:
-        case UnitType::CLIMITER: return build_limit(draft, "MAX.FLOW", LIMITGT);
+        case UnitType::FLIMITER: return build_limit(draft, "MAX.FLOW", LIMITGT);
+        case UnitType::CLIMITER: return build_concentration_limit(draft);
         case UnitType::GENUNIT: return build_chosen_kind(draft, draft.locate_term());
         default: return build_chosen_kind(draft, draft.own_term(name));
     }

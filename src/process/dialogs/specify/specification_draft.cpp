@@ -27,13 +27,19 @@ SpecificationDraft::SpecificationDraft(Shell& editor, const FreeVariable& variab
 }
 
 Term SpecificationDraft::locate_term() {
-    Term term = next_shares_bubble() ? own_term("") : Term{place_label(segment_, nullptr), ""};
-    term.name = or_stop(choose_variable(shell, free.flowsheet, *term.placed.item));
-    return term;
+    if (next_shares_bubble()) {
+        // The element of a group stands on one of its units, which may have parameters of its own.
+        const PartInstance* group = free.block.part;
+        return own_term(or_stop(group != nullptr ? choose_parameter(shell, group_variables(group))
+                                                 : choose_variable(shell, free.flowsheet, *element.owner)));
+    }
+    const PlacedLabel placed = place_label(segment_, nullptr);
+    return {placed, or_stop(choose_variable(shell, free.flowsheet, *placed.item))};
 }
 
 Term SpecificationDraft::locate_component(DrawItem& stream, std::span<const std::string> used) {
-    const PlacedLabel placed = place_label(stream.as<StreamLine>().segment(), &stream);
+    const PlacedLabel placed = next_shares_bubble() ? PlacedLabel{element.label, &stream}
+                                                    : place_label(stream.as<StreamLine>().segment(), &stream);
     return {placed, or_stop(choose_component(shell, free.flowsheet, stream, used))};
 }
 

@@ -37,7 +37,7 @@ public:
     // The next term's label is placed, unless it shares the element's bubble, and its variable is chosen.
     Term locate_term();
 
-    // For a term that is a component of one particular stream.
+    // The same for a term that is a component of one particular stream.
     Term locate_component(DrawItem& stream, std::span<const std::string> used = {});
 
     // For a first term that shares the element's bubble and whose name is known.
