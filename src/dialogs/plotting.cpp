@@ -14,10 +14,18 @@ namespace {
 // With their values in the method menu. Only closing the window gives none.
 enum class PlotMethod { NONE = 0, SPOOL = 'P', FILE_ONLY = 'F', DIRECT = 'D' };
 
+// In bytes. However little memory the host reports, a job of this size is worth a try.
+constexpr std::int64_t least_job_room = 4 << 20;
+
 // The repaint that follows clears the message lines, so the popup makes sure that it was read.
 void report_failure(Shell& shell, std::string_view text) {
     shell.messages.show_message(2, Align::LEFT, text);
     acknowledge_message(shell, text);
+}
+
+void report_insufficient_memory(Shell& shell) {
+    beep(shell);
+    report_failure(shell, message_text(Message::INSUFFICIENT_MEMORY));
 }
 
 void check_printed(Shell& shell, PrintResult result) {
@@ -41,8 +49,14 @@ bool would_be_cut_short(Shell& shell, const PlotJob& job) {
     return band.band_overflow();
 }
 
-void generate_bands(Shell& shell, PlotJob& job) {
+// False when the job outgrows the memory. It is held whole, and takes up to three times its size as it grows.
+bool generate_bands(Shell& shell, PlotJob& job) {
+    const std::int64_t room = std::max(shell.host.free_memory() / 3, least_job_room);
     while (!job.finished()) {
+        if (std::ssize(job.stream()) > room) {
+            report_insufficient_memory(shell);
+            return false;
+        }
         PrintRaster band = job.next_band();
         const auto [min, max] = band.window();
         shell.messages.show_message(
@@ -54,12 +68,12 @@ void generate_bands(Shell& shell, PlotJob& job) {
         shell.messages.show_status_word("writing");
         job.write_band(band);
     }
+    return true;
 }
 
 void plot_directly(Shell& shell, PlotJob& job) {
     shell.messages.show_message(1, Align::CENTRED, "Sending plot directly to PRN");
-    generate_bands(shell, job);
-    check_printed(shell, shell.host.print(job.stream()));
+    if (generate_bands(shell, job)) check_printed(shell, shell.host.print(job.stream()));
 }
 
 // False when no complete file was written.
@@ -68,7 +82,7 @@ bool plot_to_file(Shell& shell, PlotJob& job, const std::string& name) {
     const std::string& drawing_name = shell.state.drawing_name;
     shell.messages.show_message(1, Align::CENTRED, "creating plot file: " + name);
     if (name != drawing_name && !files.same_file(name, drawing_name) && files.can_write(name)) {
-        generate_bands(shell, job);
+        if (!generate_bands(shell, job)) return false;
         if (files.write(name, job.stream()) == WriteResult::WRITTEN) return true;
     }
     report_failure(shell, "CANNOT open file " + name);
@@ -101,8 +115,7 @@ void plot_drawing(Shell& shell, const PlotMode& mode) {
     const std::int64_t memory = shell.host.free_memory();
     const BandSize size = choose_band_size(mode, *paper, memory);
     if (size.bytes() > memory) {
-        beep(shell);
-        report_failure(shell, message_text(Message::INSUFFICIENT_MEMORY));
+        report_insufficient_memory(shell);
         return;
     }
 

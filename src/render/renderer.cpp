@@ -36,7 +36,11 @@ void draw_copies(Pen& pen, const PatternRun& run, int first, int last, double wi
     Box box = Box::spanning(from.start, from.end);
     box.include(to.start);
     box.include(to.end);
-    if (!pen.may_show(box.widened(width))) return;
+    if (!pen.may_show(box.widened(width))) {
+        // Like any line, they carry a plot on even where they pass above or below it.
+        if (pen.plot() != nullptr) pen.world_line({box.max, box.max});
+        return;
+    }
 
     const double half_dot = 0.5 / pen.resolution().x;
     if (first == last || (within(from.start, to.start, half_dot) && within(from.end, to.end, half_dot))) {

@@ -123,12 +123,24 @@ TEST(Plotting, NeedsMemoryForOneBand) {
     expect_refusal(editor, "Insufficient Memory");
 }
 
+TEST(Plotting, ALongPlotIsLimitedOnlyByTheMemory) {
+    // The view's 365 mm become 8 inches, so 59.5 m are 120 pages.
+    TestEditor editor("LN 10 10 59500 10 1 1 1 0.1 0\n");
+    const Sheet paper = print_out(PrinterKind::NINE_PIN, plot(editor, 'D').host.printed.at(0)).at(0);
+    EXPECT_EQ(paper.length, 120 * 11 * paper_units_per_inch);
+
+    TestEditor starved("LN 10 360 9000 360 1 1 1 0.1 0\n");
+    open_printer_menu(starved).host.memory = 200'000;
+    starved.choose("Multiple page plot").choose("A4 297").choose_value('P');
+    expect_refusal(starved, "Insufficient Memory");
+}
+
 TEST(Plotting, RefusesAPlotThatWouldNeverEnd) {
-    for (const char* text : {"LN 10 10 1e30 10 1 1 1 0.1 0\n", "CI 9e4 -500 5 0 360 1 1 0 1 1\n",
+    for (const char* text : {"LN 10 10 1e30 10 1 1 1 0.1 0\n", "CI 9e6 50 5 0 360 1 1 0 1 1\n",
                              "LN 10 10 10 50 2 1 1 1e20 0\n"}) {
         TestEditor editor(text);
         expect_refusal(open_printer_menu(editor).choose_value(narrow_eight_pin),
-                       "CANNOT plot more than 100 pages: zoom out");
+                       "CANNOT plot more than 10000 pages: zoom out");
     }
     TestEditor editor(std::string(one_line) + "S 0 0 0 0 -1e12 0 1.923077\n");
     open_printer_menu(editor).choose("Multiple page plot").choose("A3 297");

@@ -28,6 +28,11 @@ std::optional<PixelSegment> clip_segment(PixelSegment segment, PixelBox box);
 // The bytes that a saved box takes, at 4 bits a pixel.
 std::size_t screen_box_size(PixelBox box);
 
+// On a wide line and on an arc a dash pattern lasts 17 steps, its last bit serving for two.
+constexpr bool in_long_dash(std::uint16_t pattern, int step) {
+    return (pattern >> std::min(step % 17, 15) & 1) != 0;
+}
+
 struct DevicePen {
     int colour = 15;
     int line_style = 0;  // entry of the LineStyleTable; 0 is solid
@@ -48,9 +53,6 @@ public:
 
     void set_palette_entry(int index, Rgb colour) { screen_.set_palette_entry(index, colour); }
     void load_palette(std::span<const Rgb> colours);
-
-    const LineStyleTable& line_styles() const { return line_styles_; }
-    void set_line_styles(const LineStyleTable& line_styles) { line_styles_ = line_styles; }
 
     // The pen.
     int colour() const { return pen_.colour; }

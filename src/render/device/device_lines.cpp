@@ -124,11 +124,6 @@ void draw_thin_line(Screen& screen, PixelSegment segment, std::uint16_t pattern,
     }
 }
 
-// A wide line's pattern takes 17 steps, the last bit counting twice.
-bool in_wide_dash(std::uint16_t pattern, int step) {
-    return (pattern >> std::min(step % 17, 15) & 1) != 0;
-}
-
 // One span across the line at each step, long enough to give the width at right angles to it.
 void draw_cross_spans(Screen& screen, PixelSegment segment, int half_width, std::uint16_t pattern,
                       PixelBox clip, Ink ink) {
@@ -140,7 +135,7 @@ void draw_cross_spans(Screen& screen, PixelSegment segment, int half_width, std:
     const int to_max = steps.steps_to(clip.max - segment.start);
     const int last = std::min(steps.major + overhang, std::max(to_min, to_max));
     for (int step = std::max(-overhang, std::min(to_min, to_max)); step <= last; ++step) {
-        if (!in_wide_dash(pattern, step + overhang)) continue;
+        if (!in_long_dash(pattern, step + overhang)) continue;
         const int drift = steps.drift(step);
         const Pixel low = steps.offset(step, std::max(drift - reach, -half_width));
         const Pixel high = steps.offset(step, std::min(drift + reach, steps.minor + half_width));

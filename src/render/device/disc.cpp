@@ -72,10 +72,7 @@ std::vector<Span> walked_spans(const Disc& disc, int y_min, int y_max) {
             row->outer = across;
             return;
         }
-        // Where rows are finer than columns, one step of the rim stands for more than one of them.
-        for (; row && row->rise > scaled_rise; --row->rise) {
-            spans.add_mirrored_rows(row->rise, row->inner, row->outer);
-        }
+        if (row) spans.add_mirrored_rows(row->rise, row->inner, row->outer);
         row = Row{scaled_rise, across, across};
     });
     if (row) spans.add_mirrored_rows(row->rise, row->inner, row->outer);

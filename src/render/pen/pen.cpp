@@ -10,8 +10,6 @@
 namespace moxten {
 namespace {
 
-constexpr int solid_style = 1;
-
 // A shorter arrowhead would only be a blot: in tolerances on the screen, in millimetres in a plot.
 constexpr double shortest_screen_arrowhead = 3.0;
 constexpr double shortest_plotted_arrowhead = 0.5;
@@ -52,8 +50,10 @@ Box Pen::visible_box() const {
 
 bool Pen::may_show(const Box& box) const {
     if (output_.mode == OUTPUT_NONE) return false;
-    if (output_.plot != nullptr && box.max.x * resolution().x > dot_bounds().max.x + 0.5) {
-        output_.plot->set_band_overflow();
+    if (output_.plot != nullptr) {
+        const Point dots = resolution();
+        output_.plot->note_extent(
+            {{box.min.x * dots.x, box.min.y * dots.y}, {box.max.x * dots.x, box.max.y * dots.y}});
     }
     return visible_box().meets(box);
 }

@@ -46,6 +46,9 @@ public:
     ScopedOutput output_to(OutputMode mode) { return {output_, {mode, nullptr}}; }
     ScopedOutput plot_into(PlotTarget& band) { return {output_, {OUTPUT_PLOT, &band}}; }
 
+    // For drawing straight on the device as the output mode would.
+    ScopedValue<WriteMode> write_mode_scope() const;
+
     // Whether anything inside the box can appear in the output. In a plot, a box that reaches past the band
     // also asks for another band, so test here whatever you are going to skip.
     bool may_show(const Box& box) const;
@@ -82,7 +85,6 @@ public:
 private:
     Box dot_bounds() const;
     Box visible_box() const;
-    ScopedValue<WriteMode> write_mode_scope() const;
     DotArc in_dots(const Arc& arc) const;
     void draw_arc_chords(const Arc& arc);
     void draw_walked_arc(const DotArc& arc);

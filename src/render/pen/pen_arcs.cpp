@@ -20,16 +20,8 @@ constexpr double chord_tolerance = 0.25;
 // In degrees. A shorter piece is lost in the rounding of its angles.
 constexpr double shortest_chord = 1e-7;
 
-// The last bit of a dash pattern serves for two steps.
-constexpr int dash_period = 17;
-constexpr int last_dash_bit = 15;
-
 Pixel nearest_pixel(Point point) {
     return {double_to_int(point.x), double_to_int(point.y)};
-}
-
-bool is_dash(std::uint16_t pattern, int step) {
-    return (pattern >> std::min(step % dash_period, last_dash_bit) & 1) != 0;
 }
 
 }  // namespace
@@ -112,7 +104,7 @@ void Pen::draw_walked_arc(const DotArc& arc) {
     std::optional<Point> last_dot;
     int count = 0;
     while (const std::optional<ArcStep> step = walk.next()) {
-        if (!is_dash(pattern, ++count) || !reach.contains(step->outer)) continue;
+        if (!in_long_dash(pattern, ++count) || !reach.contains(step->outer)) continue;
         if (arc.half_width > 0) {
             draw_radial_stroke(*step);
         } else if (step->outer != last_dot) {
@@ -123,7 +115,7 @@ void Pen::draw_walked_arc(const DotArc& arc) {
         }
     }
 
-    if (stroke_.style != 1 || walk.goes_round()) return;
+    if (stroke_.style != solid_style || walk.goes_round()) return;
     for (const Point end : walk.ends()) {
         const Pixel centre = nearest_pixel(end);
         draw_disc(centre.x, centre.y, arc.half_width);
@@ -131,21 +123,19 @@ void Pen::draw_walked_arc(const DotArc& arc) {
 }
 
 void Pen::draw_radial_stroke(const ArcStep& step) {
-    const auto stroke = [this](Point inner, Point outer) {
-        if (output_.plot == nullptr) {
-            device_.clipped_line(nearest_pixel(inner), nearest_pixel(outer));
-            return;
-        }
+    if (output_.plot != nullptr) {
         const Point dots = resolution();
-        output_.plot->plot_line({{inner.x / dots.x, inner.y / dots.y}, {outer.x / dots.x, outer.y / dots.y}},
-                                0.0, 1);
-    };
-    const Point inner = {std::nearbyint(step.inner.x), std::nearbyint(step.inner.y)};
-    stroke(inner, step.outer);
+        const auto to_world = [&](Point dot) { return Point{dot.x / dots.x, dot.y / dots.y}; };
+        output_.plot->plot_line({to_world(step.inner), to_world(step.outer)}, 0.0, solid_style);
+        return;
+    }
+    const Pixel inner = nearest_pixel(step.inner);
+    const Pixel outer = nearest_pixel(step.outer);
+    device_.clipped_line(inner, outer);
 
-    // A diagonal move leaves room between two strokes.
+    // A diagonal move leaves room between two strokes, which on paper the spread of the dots fills.
     if (step.move.x != 0 && step.move.y != 0) {
-        stroke(inner - Point{0.0, 1.0 * step.move.y}, step.outer - Point{1.0 * step.move.x, 0.0});
+        device_.clipped_line(inner - Pixel{0, step.move.y}, outer - Pixel{step.move.x, 0});
     }
 }
 

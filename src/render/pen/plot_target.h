@@ -7,6 +7,8 @@
 
 namespace moxten {
 
+inline constexpr int solid_style = 1;
+
 class PlotTarget {
 public:
     virtual ~PlotTarget() = default;
@@ -23,8 +25,9 @@ public:
     // Sets the dots from x1 to x2, in either order, of one row. They may lie anywhere.
     virtual void draw_span(int x1, int x2, int y) = 0;
 
-    // Something reaches past the band's last x, so another band must follow.
-    virtual void set_band_overflow() = 0;
+    // Something lies in this box of dots, whether it is drawn into the band or not. If any of it is still to
+    // be printed, another band must follow.
+    virtual void note_extent(const Box& dots) = 0;
 };
 
 }  // namespace moxten

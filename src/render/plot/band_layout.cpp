@@ -44,11 +44,6 @@ BandSize dot_matrix_bands(const PrintHead& head, int line_width, int memory) {
             .most_bands = truncate_to_int(most_plot_pages * head.lines_per_page() / lines)};
 }
 
-// In dots: what the height of the view becomes.
-int plot_height(const BandSize& size) {
-    return size.paper.portrait ? size.band_rows * size.bands_per_page : size.line_width;
-}
-
 }  // namespace
 
 BandSize choose_band_size(const PlotMode& mode, const Paper& paper, std::int64_t free_memory) {
@@ -71,7 +66,7 @@ PixelBox BandLayout::band(int index) const {
 std::optional<BandLayout> lay_out_bands(const BandSize& size, const View& view) {
     const PrintHead& head = size.head;
     const double view_height = view.drawing_scale * view.world_size().y;
-    const double plot_scale = plot_height(size) / (head.line_resolution * view_height);
+    const double plot_scale = size.plot_height() / (head.line_resolution * view_height);
     const Point resolution = Point{head.row_resolution, head.line_resolution} * plot_scale;
 
     const Point corner = {resolution.x * view.window.min.x, resolution.y * view.window.min.y};

@@ -14,8 +14,8 @@ namespace moxten {
 // In dots. A plot keeps within this distance of the origin, which leaves its arithmetic room in an int.
 inline constexpr double farthest_plot_dot = 1 << 28;
 
-// A plot is held in memory until it is complete, and one stray element could make it kilometres long.
-inline constexpr int most_plot_pages = 100;
+// Far more than anybody means to print: only a stray element makes a plot this long, and it might never end.
+inline constexpr int most_plot_pages = 10'000;
 
 struct BandSize {
     PrintHead head;
@@ -28,6 +28,9 @@ struct BandSize {
     int most_bands = 0;
 
     int bytes() const { return band_rows * row_bytes; }
+
+    // In dots: what the height of the view becomes.
+    int plot_height() const { return paper.portrait ? band_rows * bands_per_page : line_width; }
 };
 
 // As large as the free memory allows, but never below the least that can be printed. Only the laser has a

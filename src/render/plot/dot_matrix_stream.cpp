@@ -35,8 +35,8 @@ public:
             const std::span<const std::uint8_t> columns = rows[first_row + row];
             for (std::size_t at = 0; at < columns.size(); ++at) bytes_[at * depth_ + row] = columns[at];
         }
-        move_unsafe_dots();
         columns_ = std::max((inked_length(bytes_) + depth_ - 1) / depth_, 1);
+        move_unsafe_dots();
     }
 
     // Blank stretches go as spaces, which the head crosses faster than graphics.
@@ -95,7 +95,7 @@ private:
     int depth_;
     int space_;
     std::vector<std::uint8_t> bytes_;
-    int columns_ = 0;  // up to the last dot; an empty pass has one
+    int columns_ = 0;  // up to the last dot before any was moved; an empty pass has one
 };
 
 }  // namespace

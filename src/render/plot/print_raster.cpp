@@ -17,6 +17,12 @@ Box PrintRaster::window() const {
     return {{band_.min.x / dots.x, band_.min.y / dots.y}, {band_.max.x / dots.x, band_.max.y / dots.y}};
 }
 
+void PrintRaster::note_extent(const Box& dots) {
+    const int bottom = layout_.origin.y;
+    if (dots.max.y < bottom || dots.min.y > bottom + layout_.size.plot_height()) return;
+    if (dots.max.x > band_.max.x + 0.5) band_overflow_ = true;
+}
+
 void PrintRaster::fill(PixelBox dots) {
     if (dots.max.y < band_.min.y || dots.min.y > band_.max.y) return;
     if (dots.max.x > band_.max.x) band_overflow_ = true;

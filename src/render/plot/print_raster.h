@@ -17,7 +17,7 @@ public:
     Box band() const override;
     void plot_line(Segment line, double width, int style) override;
     void draw_span(int x1, int x2, int y) override { fill(PixelBox::spanning({x1, y}, {x2, y})); }
-    void set_band_overflow() override { band_overflow_ = true; }
+    void note_extent(const Box& dots) override;
 
     bool band_overflow() const { return band_overflow_; }
     const RasterRows& rows() const { return rows_; }

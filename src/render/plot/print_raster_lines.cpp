@@ -11,7 +11,6 @@
 namespace moxten {
 namespace {
 
-constexpr int solid_style = 1;
 constexpr int dash_bits = 16;
 constexpr int line_axis_dash_steps = 32;
 

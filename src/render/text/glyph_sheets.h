@@ -1,5 +1,5 @@
-// The pixel fonts that are drawn by hand. A sheet holds the codes 32 to 127 in bands: a line of captions,
-// then the rows of the glyphs side by side.
+// The pixel fonts that are drawn by hand. A sheet holds its glyphs, as a rule the codes 32 to 127, in
+// bands: a line of captions, then the rows of the glyphs side by side.
 #pragma once
 
 #include <string_view>
@@ -54,6 +54,22 @@ inline constexpr GlyphSheet narrow_sheet = {3, 9, R"(
 #.# ### ..# #.# ### #.# #.# .#. ##. .## #.. ##. ..# .## .#. #.# #.# .## ### .## .#. ##. ... #.#
 ... ... #.# ... ... ... ... ... #.. ..# ... ... ... ... ... ... ... ..# ... ... .#. ... ... #.#
 ... ... .#. ... ... ... ... ... #.. ..# ... ... ... ... ... ... ... ##. ... ... ... ... ... ###
+)"};
+
+// Three columns cannot tell these apart. The small interface font has room for five, and takes them from
+// here.
+inline constexpr std::string_view broad_letters = "MNWmw";
+inline constexpr GlyphSheet broad_sheet = {5, 9, R"(
+  M     N     W     m     w
+#...# .#..# #...# ..... .....
+##.## .##.# #...# ..... .....
+#.#.# .##.# #...# ####. #...#
+#.#.# .#.## #.#.# #.#.# #...#
+#...# .#.## #.#.# #.#.# #.#.#
+#...# .#..# ##.## #.#.# #.#.#
+#...# .#..# #...# #.#.# .#.#.
+..... ..... ..... ..... .....
+..... ..... ..... ..... .....
 )"};
 
 // The message lines.

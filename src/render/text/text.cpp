@@ -5,6 +5,7 @@
 #include "common/mode_settings.h"
 #include "common/numbers.h"
 #include "render/device/device.h"
+#include "render/pen/angles.h"
 #include "render/pen/pen.h"
 
 namespace moxten {
@@ -17,9 +18,9 @@ constexpr int least_rounded_height = 18;
 // Exact at right angles, where an error in the last digit would tip a stroke into the next pixel.
 Point baseline_direction(double degrees) {
     constexpr std::array<Point, 4> right_angles = {{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
-    const double angle = std::fmod(degrees, 360.0);
-    const int quarters = truncate_to_int(angle / 90.0);
-    return angle == quarters * 90.0 ? right_angles[(quarters + 4) % 4] : direction(angle);
+    const double angle = std::fmod(degrees, full_turn);
+    const int quarters = truncate_to_int(angle / quarter_turn);
+    return angle == quarters * quarter_turn ? right_angles[(quarters + 4) % 4] : direction(angle);
 }
 
 // Where font units lie, in millimetres or in pixels.
@@ -61,13 +62,12 @@ std::optional<Box> inked_box(const Placement& at, std::string_view text) {
 
 void plot_text(PlotTarget& plot, Placement at, std::string_view text) {
     constexpr double hairline = 0.01;
-    constexpr int solid = 1;
     for (const char code : text) {
         const StrokeGlyph& glyph = stroke_glyph(code);
         Point from;
         for (const Stroke& stroke : glyph.strokes) {
             const Point to = at(stroke.to);
-            if (stroke.pen == PenCode::DRAW) plot.plot_line({from, to}, hairline, solid);
+            if (stroke.pen == PenCode::DRAW) plot.plot_line({from, to}, hairline, solid_style);
             from = to;
         }
         at.origin = at(glyph.advance);
@@ -80,8 +80,8 @@ public:
     static std::optional<BitmapLettering> choose(const BitmapFonts& fonts, int height, int width,
                                                  double degrees) {
         if (!fonts.loaded() || height < 0 || height >= bitmap_font_sizes) return std::nullopt;
-        const double angle = std::fmod(degrees, 360.0);
-        const int whole_angle = round_half_away(angle < 0.0 ? angle + 360.0 : angle);
+        const double angle = std::fmod(degrees, full_turn);
+        const int whole_angle = round_half_away(angle < 0.0 ? angle + full_turn : angle);
         const BitmapFont& font = fonts.sized(height);
         if (whole_angle % 90 != 0 || height / 2 + font.cell_width + 2 <= width) return std::nullopt;
         return BitmapLettering(font, height, width, whole_angle / 90 % 4);
@@ -141,8 +141,7 @@ int stroke_budget(int height, std::string_view text) {
 void show_text(Pen& pen, const Placement& world, const TextStyle& style, int height, std::string_view text) {
     Device& device = pen.device();
     const auto kept_pen = device.keep_pen();
-    const auto mode =
-        device.with_write_mode(pen.output_mode() == OUTPUT_SCREEN_XOR ? WriteMode::XOR : WriteMode::REPLACE);
+    const auto write_mode = pen.write_mode_scope();
     device.set_line_width(0);
     device.set_line_style(0);
 
@@ -188,7 +187,7 @@ void draw_upright_symbol(Pen& pen, Point position, const TextStyle& style, std::
     draw_stroke_text(pen, position, style, text.substr(0, 1));
     std::string turned_text(text);
     turned_text.front() = turned_glyph;
-    draw_stroke_text(pen, position, {style.height, style.width, style.angle - 180.0}, turned_text);
+    draw_stroke_text(pen, position, {style.height, style.width, style.angle - half_turn}, turned_text);
 }
 
 std::optional<Point> draw_text_frame(Pen& pen, Point position, const TextStyle& style, int count,

@@ -21,10 +21,23 @@ void stroke_at(Device& device, const StrokeGlyph& glyph, Point origin, double un
     }
 }
 
+// The narrow glyphs stand in the middle of their cells, so that a broad one keeps clear of them.
+void draw_small_glyph(Device& device, Pixel corner, int colour, char code) {
+    const std::size_t index = broad_letters.find(code);
+    if (index == std::string_view::npos) {
+        device.draw_matrix(device.fonts.ui_font(UiFont::SMALL).glyph(code), corner + Pixel{1, 0}, colour);
+        return;
+    }
+    const GlyphBytes glyphs = sheet_glyphs(broad_sheet);
+    device.draw_matrix(BitMatrix(glyphs).subspan(index * broad_sheet.rows, broad_sheet.rows), corner, colour);
+}
+
 void draw_ui_character(Device& device, Pixel at, const UiTextStyle& style, char code) {
     const bool large = style.font == UiFont::LARGE;
-    if (device.fonts.loaded()) {
-        const Pixel corner = at + Pixel{0, large ? 1 : -1};
+    const Pixel corner = at + Pixel{0, large ? 1 : -1};
+    if (device.fonts.loaded() && style.font == UiFont::SMALL) {
+        draw_small_glyph(device, corner, style.colour, code);
+    } else if (device.fonts.loaded()) {
         device.draw_matrix(device.fonts.ui_font(style.font).glyph(code), corner, style.colour);
     } else {
         const Point baseline{static_cast<double>(at.x), at.y + (large ? 4.0 : 1.0)};

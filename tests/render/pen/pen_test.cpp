@@ -22,7 +22,7 @@ struct RecordingBand : PlotTarget {
     Box band() const override { return {{0, 0}, {999, 999}}; }
     void plot_line(Segment line, double width, int style) override { lines.push_back({line, width, style}); }
     void draw_span(int x1, int, int y) override { dots.push_back({x1, y}); }
-    void set_band_overflow() override { overflow = true; }
+    void note_extent(const Box& box) override { overflow = overflow || box.max.x > band().max.x; }
 
     std::vector<Line> lines;
     std::vector<Pixel> dots;

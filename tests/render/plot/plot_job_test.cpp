@@ -173,6 +173,16 @@ TEST(Plot, GoesOnUntilATextOrARoundEndToTheRightIsOut) {
     }
 }
 
+TEST(Plot, OnlyLinesCarryItOnFromAboveTheView) {
+    const auto pages = [](const std::string& text) {
+        Canvas canvas(text);
+        return print_out(PrinterKind::LASER, plot_stream(canvas, {16, 26})).size();
+    };
+    EXPECT_EQ(pages("TE\n T 500 900 5 5 0 1 1 0 X\nCI 500 -90 5 0 360 1 1 0 1 1\n"), 1U);
+    EXPECT_EQ(pages("LN 490 900 500 900 1 1 1 0 0\n"), 2U);
+    EXPECT_EQ(pages("PL 10 900 10 910 1 1 1 0\n P 100 0 100 0 5\n"), 2U);
+}
+
 TEST(Plot, AnEmptyDrawingIsOneBandOrOnePage) {
     Canvas canvas;
     std::string band;

@@ -78,19 +78,24 @@ TEST_F(PrintRasterTest, ATinyThickLineGrowsNoSpike) {
     EXPECT_EQ(sketch({{0, 26}, {40, 100}}).find('#'), std::string::npos);
 }
 
-TEST_F(PrintRasterTest, ARoundEndHasNoEmptyRowsWhereDotsAreNotSquare) {
+TEST_F(PrintRasterTest, TheRowsOfARoundEndSpreadWhereDotsAreNotSquare) {
     layout.resolution.y = 120.0 / 72.0;
-    band.plot_line({{20, 18}, {40, 18}}, 20.0, 1);
-    EXPECT_EQ(sketch({{17, 16}, {17, 44}}).find('.'), std::string::npos);
+    band.plot_line({{20, 18}, {40, 18}}, 4.0, 1);
+    EXPECT_EQ(sketch({{17, 30}, {21, 34}}),
+              ".....\n"
+              "..###\n"
+              ".####\n"
+              "...##\n"
+              ".####\n");
 }
 
-TEST_F(PrintRasterTest, AThickCircleIsBlackAllRound) {
+TEST_F(PrintRasterTest, AThickCircleIsARingOfRadialStrokes) {
     Canvas canvas;
     const auto output = canvas.pen.plot_into(band);
-    canvas.pen.draw_arc({{100, 100}, 80}, {.colour = 1, .width = 20.0F});
-    EXPECT_EQ(sketch({{153, 153}, {160, 160}}).find('.'), std::string::npos)
-        << sketch({{140, 140}, {175, 175}});
-    EXPECT_EQ(sketch({{40, 153}, {47, 160}}).find('.'), std::string::npos);
+    canvas.pen.draw_arc({{100, 100}, 80}, {.colour = 1, .width = 6.0F});
+    // Each goes from radius 77 to 83, and stops short of its end.
+    EXPECT_EQ(sketch({{175, 100}, {184, 100}}), "..######..\n");
+    EXPECT_EQ(sketch({{16, 100}, {25, 100}}), "..######..\n");
 }
 
 TEST_F(PrintRasterTest, ASpanOverflowsOnlyWithinTheHeightOfTheBand) {

@@ -36,7 +36,7 @@ TEST(DotMatrixStream, MovesADotOutOfEveryUnsafeByte) {
     const std::vector<std::pair<Bytes, Bytes>> cases = {
         {{26, 4, 1}, {24, 6, 1}}, {{26, 24, 1}, {24, 18, 1}}, {{26, 26, 1}, {24, 18, 1}},
         {{10, 8, 1}, {8, 2, 1}},  {{10, 9, 1}, {8, 11, 1}},   {{9, 8, 1}, {8, 1, 1}},
-        {{9, 26, 1}, {8, 27, 1}}, {{9, 0, 0}, {8, 1}},        {{0, 0, 26}, {0, 0, 24}},
+        {{9, 26, 1}, {8, 27, 1}}, {{9, 0, 0}, {8}},           {{0, 0, 26}, {0, 0, 24}},
     };
     for (const auto& [row, sent] : cases) {
         EXPECT_EQ(dot_matrix_band(print_head::eight_pin, raster({row}, 3)),

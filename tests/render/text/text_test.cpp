@@ -168,7 +168,7 @@ public:
         ink->include(line.end);
     }
     void draw_span(int, int, int) override { ADD_FAILURE(); }
-    void set_band_overflow() override { overflow = true; }
+    void note_extent(const Box& box) override { overflow = overflow || box.max.x > band().max.x; }
 
     std::optional<Box> ink;
     bool overflow = false;
