@@ -3,6 +3,7 @@
 BUILD_PACKAGES := g++ cmake ninja-build libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
 TEST_PACKAGES  := xvfb xauth xdotool hp2xx gdal-bin
 CHECK_PACKAGES := clang-format clang-tidy
+BENCH_PACKAGES := fig2dev ghostscript gdal-bin
 
 JOBS    := $(shell nproc)
 SOURCES  = $(shell find $(wildcard src tests bench fuzz) -name '*.cpp' -o -name '*.h')
@@ -42,7 +43,9 @@ format:
 	@clang-format -i $(SOURCES)
 
 bench: all
+	@scripts/install-packages $(BENCH_PACKAGES)
 	build/release/bench/moxten_bench
+	build/release/bench/compare_programs
 
 clean:
 	rm -rf build

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "common/text.h"
+#include "support/big_plant.h"
 #include "support/plant_text.h"
 #include "support/test_generation.h"
 
@@ -9,31 +10,6 @@ namespace moxten {
 namespace {
 
 using namespace plant;
-
-// Rows of 100 heaters between a source and a sink. Each has three specifications and a result format.
-std::string specified_plant(int units) {
-    constexpr int units_in_a_row = 100;
-    std::string text = water({"TEMPERATURE", "PRESSURE"});
-    int id = 101;
-    for (int index = 0; index < units; ++index, id += 2) {
-        const int row = index / units_in_a_row;
-        const Point corner = Point{index % units_in_a_row + 1.0, row + 1.0} * 40.0;
-        const Point inlet = corner + Point{-10, 10};
-        const Point outlet = corner + Point{30, 10};
-        if (index % units_in_a_row == 0) {
-            text += stream(corner + Point{-20, 10}, corner + Point{0, 10}, id);
-            text += spec("WATER", inlet, 100) + spec("TEMPERATURE", inlet, 20) + spec("PRESSURE", inlet, 300);
-            id += 2;
-        }
-        text += unit(corner) + name(formatted("HEATER%d", index + 1));
-        text += stream(corner + Point{20, 10}, corner + Point{40, 10}, id) +
-                tag(TagType::FORMAT, "(#.#)T", 200, outlet);
-        text += spec("HTEFF", corner + Point{10, 0}, 95) + spec("TEMPERATURE", outlet, 60);
-        text += element("PRESSURE", outlet) + term(SpecKind::EQUATE, "PRESSURE") +
-                term(SpecKind::EQUATE, "PRESSURE", 1, inlet);
-    }
-    return text;
-}
 
 // One long main, from which each tank is fed by a branch of its own. The tanks are parts.
 std::string plant_on_a_main(int units) {

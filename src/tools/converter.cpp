@@ -91,6 +91,11 @@ private:
     void take(const record::Measurement& measurement) { model_.add_measurement(measurement); }
     void take(const record::ControlVertex& vertex) { model_.add_control_vertex(vertex); }
 
+    // A corner on layer 0 is saved as if it were data.
+    void take(const record::ControlData& data) {
+        if (data.line.layer >= 0) model_.add_control_vertex({data.position, data.line});
+    }
+
     void take(const record::Arc& arc) {
         if (converter_.converts_layer(arc.line.layer)) converter_.convert_arc(arc);
     }

@@ -102,12 +102,8 @@ OutputFile::OutputFile(const Invocation& call, std::string name, const std::vect
     bytes_.reserve(std::min(room_for_output, call.longest_output));
 }
 
-void OutputFile::append(std::string_view bytes) {
-    if (bytes_.size() + bytes.size() > call_.longest_output) {
-        throw ToolFailure(
-            formatted("%s would be longer than %zu bytes", name_.c_str(), call_.longest_output));
-    }
-    bytes_ += bytes;
+void OutputFile::refuse_length() const {
+    throw ToolFailure(formatted("%s would be longer than %zu bytes", name_.c_str(), call_.longest_output));
 }
 
 void OutputFile::commit(Durability durability) const {

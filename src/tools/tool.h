@@ -80,12 +80,27 @@ public:
     OutputFile(const Invocation& call, std::string name, const std::vector<std::string>& inputs,
                const std::string& refusal);
 
-    void append(std::string_view bytes);
+    void append(std::string_view bytes) {
+        check_room_for(bytes.size());
+        bytes_ += bytes;
+    }
+
+    void append(char byte) {
+        check_room_for(1);
+        bytes_ += byte;
+    }
+
     std::size_t size() const { return bytes_.size(); }
 
     void commit(Durability durability = Durability::FLUSHED) const;
 
 private:
+    void check_room_for(std::size_t count) const {
+        if (size() + count > call_.longest_output) refuse_length();
+    }
+
+    [[noreturn]] void refuse_length() const;
+
     const Invocation& call_;
     std::string name_;
     bool beside_input_ = false;  // an input has the same name in another case

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "model/records.h"
+#include "support/plant_text.h"
 
 namespace moxten {
 namespace {
@@ -10,10 +11,13 @@ constexpr int units_in_a_row = 100;
 constexpr double pitch = 40.0;
 constexpr double side = 20.0;
 
-void append_unit(std::string& text, int index) {
+Point corner_of(int index) {
     const int row = index / units_in_a_row;
-    const Point corner = Point{index % units_in_a_row + 1.0, row + 1.0} * pitch;
+    return Point{index % units_in_a_row + 1.0, row + 1.0} * pitch;
+}
 
+void append_unit(std::string& text, int index) {
+    const Point corner = corner_of(index);
     append_record(text, record::Polygon{corner, {1, 0, 0, 0.75}});
     for (const Point step : {Point{1, 0}, Point{1, 1}, Point{0, 1}, Point{0, 0}}) {
         append_record(text, record::Edge{corner + step * side, {1, 1, 3, 0.75}});
@@ -38,6 +42,29 @@ std::string big_plant(int units) {
     for (int index = 0; index < units; ++index) append_unit(text, index);
     append_record(text, record::Viewpoint{{}, {}, extents.centre(), 1.0});
     append_record(text, record::Settings{4.5, 1.5, 100 + 2 * units});
+    return text;
+}
+
+std::string specified_plant(int units) {
+    using namespace plant;
+    std::string text = water({"TEMPERATURE", "PRESSURE"});
+    int id = 101;
+    for (int index = 0; index < units; ++index, id += 2) {
+        const Point corner = corner_of(index);
+        const Point inlet = corner + Point{-10, 10};
+        const Point outlet = corner + Point{30, 10};
+        if (index % units_in_a_row == 0) {
+            text += stream(corner + Point{-20, 10}, corner + Point{0, 10}, id);
+            text += spec("WATER", inlet, 100) + spec("TEMPERATURE", inlet, 20) + spec("PRESSURE", inlet, 300);
+            id += 2;
+        }
+        text += unit(corner) + name(formatted("HEATER%d", index + 1));
+        text += stream(corner + Point{20, 10}, corner + Point{40, 10}, id) +
+                tag(TagType::FORMAT, "(#.#)T", 200, outlet);
+        text += spec("HTEFF", corner + Point{10, 0}, 95) + spec("TEMPERATURE", outlet, 60);
+        text += element("PRESSURE", outlet) + term(SpecKind::EQUATE, "PRESSURE") +
+                term(SpecKind::EQUATE, "PRESSURE", 1, inlet);
+    }
     return text;
 }
 

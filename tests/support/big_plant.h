@@ -1,4 +1,4 @@
-// A large drawing for benchmarks.
+// Large drawings for benchmarks.
 #pragma once
 
 #include <string>
@@ -9,5 +9,9 @@ namespace moxten {
 // leads into each unit from the one before it in its row, or from a free point. There are two connection
 // points for each unit, and about 380 bytes.
 std::string big_plant(int units);
+
+// The same rows as heaters between a source and a sink, ready for the simulator. Each has three
+// specifications and a result format.
+std::string specified_plant(int units);
 
 }  // namespace moxten

@@ -126,6 +126,8 @@ TEST(Hpgl, PlotsTexts) {
     check(wpplot_main, {
                            {"the codes of a subscript take no width", text + "H\0362\037O\037\n",
                             "SP3;SI0.131,0.226;PA400,800;LBH$PA480,760;LB2$PA560,800;LBO$"},
+                           {"a code ends a run, even an empty one", text + "\0372",
+                            "SP3;SI0.131,0.226;PA400,800;LB$PA400,840;LB2$"},
                            {"a degree sign", text + "5`C\n",
                             "SP3;SI0.092,0.107;PA503,850;LBo$SI0.131,0.226;PA400,800;LB5 C$"},
                            {"nothing in a text commands the plotter", text + "A\003PG;\033.K\n",
@@ -164,11 +166,12 @@ TEST(Hpgl, KeepsSymbolsThinAndTheirLettersUpright) {
     EXPECT_THAT(plot(hpplot_main, "C  50 50 2 2 225 1 1 2 F\n"), HasSubstr("DI35.36,35.36;"));
 }
 
+// The second D record is a corner on layer 0.
 TEST(Hpgl, DrawsControlLinesButNotTheirData) {
     EXPECT_EQ(plot(wpplot_main,
                    "C  1 1 2 2 0 1 7 2 F\n S 1 1 2 2 0 1 4 V\n V 1 1 4 0 1 0\n D 70 80 9 1 1 -5\n"
-                   " V 2 1 4 4 1 0\n G 1 2 3 4 5 6 7\nIN 7\n"),
-              "PA40,40;SP4;LT1,1.0;PD;PA80,40;");
+                   " V 2 1 4 4 1 0\n D 3 1 0 4 4 0\n G 1 2 3 4 5 6 7\nIN 7\n"),
+              "PA40,40;SP4;LT1,1.0;PD;PA80,40;PA120,40;");
 }
 
 TEST(Hpgl, TakesAScaleAnOriginAndAPen) {

@@ -130,7 +130,7 @@ private:
                                head->barb(Barb::RIGHT),
                                head->tip};
         for (Point& vertex : vertices) vertex = uors(vertex);
-        file_.write_line_string({.level = line.line.layer}, vertices);
+        file_.write_line_string_body({.level = line.line.layer}, vertices);
         return head->base();
     }
 
@@ -156,7 +156,7 @@ private:
         const double distance = uors_per_millimetre_ * half_width(symbology);
         run.front() = truncated(lengthened(run.front(), run[1], distance));
         run.back() = truncated(lengthened(run.back(), run[run.size() - 2], distance));
-        file_.write_line_string(symbology, run);
+        file_.write_line_string_body(symbology, run);
     }
 
     // The drawing's arcs run clockwise, so this one starts at the other's end.

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <string>
 
 #include "common/numbers.h"
 
@@ -17,42 +18,24 @@ constexpr std::size_t header_words_to_follow = 16;
 constexpr std::size_t words_before_attribute_index = 14;
 
 constexpr std::uint32_t properties_new = 0x0200;
-constexpr char justified_left_bottom = 2;
+constexpr std::size_t end_of_design = 0xFFFF;
+constexpr int justified_left_bottom = 2;
 
 // Line style s takes entry s - 1.
 constexpr std::array<std::uint32_t, 8> style_codes = {0, 2, 1, 6, 3, 7, 4, 5};
 
-void append_word(std::string& bytes, std::size_t word) {
-    bytes += static_cast<char>(word & 0xFF);
-    bytes += static_cast<char>(word >> 8 & 0xFF);
-}
+// Of the bodies.
+constexpr std::size_t words_in_a_point = 4;
+constexpr std::size_t arc_words = 22;
+constexpr std::size_t words_before_characters = 12;
 
-void append_long(std::string& bytes, std::uint32_t value) {
-    append_word(bytes, value >> 16);
-    append_word(bytes, value);
-}
-
-void append_rounded(std::string& bytes, double value) {
-    append_long(bytes, double_to_long(value));
-}
-
-void append_point(std::string& bytes, Point point) {
-    append_rounded(bytes, point.x);
-    append_rounded(bytes, point.y);
-}
-
-void append_vax_float(std::string& bytes, double value) {
-    const std::uint64_t bits = long_to_vax_float(double_to_long(value));
-    append_long(bytes, static_cast<std::uint32_t>(bits >> 32));
-    append_long(bytes, static_cast<std::uint32_t>(bits));
+std::uint32_t rounded(double value) {
+    return static_cast<std::uint32_t>(double_to_long(value));
 }
 
 // A range is unsigned: the lowest coordinate is 0.
-void append_range_corner(std::string& bytes, Point corner, std::uint32_t z) {
-    constexpr std::uint32_t bias = 0x80000000;
-    append_long(bytes, static_cast<std::uint32_t>(double_to_long(corner.x)) ^ bias);
-    append_long(bytes, static_cast<std::uint32_t>(double_to_long(corner.y)) ^ bias);
-    append_long(bytes, z);
+std::uint32_t biased(double coordinate) {
+    return rounded(coordinate) ^ 0x80000000;
 }
 
 }  // namespace
@@ -70,69 +53,88 @@ std::uint64_t long_to_vax_float(std::int32_t value) {
 }
 
 void DesignFile::write_line(Symbology symbology, Segment segment) {
-    append_point(body_, segment.start);
-    append_point(body_, segment.end);
-    write_element(ELEMENT_LINE, symbology, Box::spanning(segment.start, segment.end));
+    write_element_header(ELEMENT_LINE, symbology, Box::spanning(segment.start, segment.end),
+                         2 * words_in_a_point);
+    write_point(segment.start);
+    write_point(segment.end);
 }
 
-void DesignFile::write_line_string(Symbology symbology, std::span<const Point> vertices) {
+void DesignFile::write_line_string_body(Symbology symbology, std::span<const Point> vertices) {
     Box range{vertices.front(), vertices.front()};
-    append_word(body_, vertices.size());
-    for (const Point vertex : vertices) {
-        append_point(body_, vertex);
-        range.include(vertex);
-    }
-    write_element(ELEMENT_LINE_STRING, symbology, range);
+    for (const Point vertex : vertices) range.include(vertex);
+    write_element_header(ELEMENT_LINE_STRING, symbology, range, 1 + vertices.size() * words_in_a_point);
+    write_design_words({vertices.size()});
+    for (const Point vertex : vertices) write_point(vertex);
 }
 
 void DesignFile::write_arc(Symbology symbology, const DesignArc& arc) {
-    append_rounded(body_, arc.start * units_per_degree);
-    append_rounded(body_, arc.sweep * units_per_degree);
-    append_vax_float(body_, arc.primary_axis);
-    append_vax_float(body_, arc.secondary_axis);
-    append_long(body_, 0);  // rotation
-    append_vax_float(body_, arc.centre.x);
-    append_vax_float(body_, arc.centre.y);
-    write_element(ELEMENT_ARC, symbology, Box{arc.centre, arc.centre}.widened(arc.primary_axis));
+    write_element_header(ELEMENT_ARC, symbology, Box{arc.centre, arc.centre}.widened(arc.primary_axis),
+                         arc_words);
+    write_design_longs({rounded(arc.start * units_per_degree), rounded(arc.sweep * units_per_degree)});
+    write_vax_float(arc.primary_axis);
+    write_vax_float(arc.secondary_axis);
+    write_design_longs({0});  // rotation
+    write_vax_float(arc.centre.x);
+    write_vax_float(arc.centre.y);
 }
 
 void DesignFile::write_text(int level, const DesignText& text) {
     // Sizes are thousandths of a character of 6 UORs.
-    const auto multiplier = [](double size) { return size * 1000.0 / 6.0; };
-    body_ += static_cast<char>(text.font);
-    body_ += justified_left_bottom;
-    append_rounded(body_, multiplier(text.width));
-    append_rounded(body_, multiplier(text.height));
-    append_rounded(body_, text.angle * units_per_degree);
-    append_point(body_, text.origin);
-    body_ += static_cast<char>(text.characters.size());
-    body_ += '\0';  // enter-data fields
-    body_.append(text.characters).append(text.characters.size() % 2, ' ');
-    write_element(ELEMENT_TEXT, {.level = level}, text.range);
+    const auto multiplier = [](double size) { return rounded(size * 1000.0 / 6.0); };
+    const std::size_t count = text.characters.size();
+    write_element_header(ELEMENT_TEXT, {.level = level}, text.range,
+                         words_before_characters + (count + 1) / 2);
+    write_design_bytes({text.font, justified_left_bottom});
+    write_design_longs(
+        {multiplier(text.width), multiplier(text.height), rounded(text.angle * units_per_degree)});
+    write_point(text.origin);
+    write_design_bytes({static_cast<int>(count), 0});  // no enter-data fields
+    output_.append(text.characters);
+    if (count % 2 != 0) output_.append(' ');
 }
 
 void DesignFile::finish() {
-    output_.append("\xFF\xFF");
+    write_design_words({end_of_design});
     output_.append(std::string(block_size - output_.size() % block_size, '\0'));
 }
 
-void DesignFile::write_element(DesignElementType type, Symbology symbology, const Box& range) {
-    const std::size_t words_to_follow = header_words_to_follow + body_.size() / 2;
+void DesignFile::write_element_header(DesignElementType type, Symbology symbology, const Box& range,
+                                      std::size_t body_words) {
+    constexpr std::size_t graphic_group = 0;
+    const std::size_t words_to_follow = header_words_to_follow + body_words;
     const std::uint32_t style_code =
         style_codes[static_cast<std::size_t>(symbology.style - 1) % style_codes.size()];
 
-    header_ = {static_cast<char>(symbology.level), static_cast<char>(type)};
-    append_word(header_, words_to_follow);
-    append_range_corner(header_, range.min, type == ELEMENT_LINE_STRING ? 1 : 0);
-    append_range_corner(header_, range.max, UINT32_MAX);
-    append_word(header_, 0);  // graphic group
-    append_word(header_, words_to_follow - words_before_attribute_index);
-    append_word(header_, properties_new);
-    append_word(header_, style_code | symbology.weight << 3);
+    write_design_bytes({symbology.level, static_cast<int>(type)});
+    write_design_words({words_to_follow});
+    write_design_longs({biased(range.min.x), biased(range.min.y), type == ELEMENT_LINE_STRING ? 1U : 0U});
+    write_design_longs({biased(range.max.x), biased(range.max.y), UINT32_MAX});
+    write_design_words({graphic_group, words_to_follow - words_before_attribute_index, properties_new,
+                        style_code | static_cast<std::uint32_t>(symbology.weight) << 3});
+}
 
-    output_.append(header_);
-    output_.append(body_);
-    body_.clear();
+void DesignFile::write_point(Point point) {
+    write_design_longs({rounded(point.x), rounded(point.y)});
+}
+
+void DesignFile::write_vax_float(double value) {
+    const std::uint64_t bits = long_to_vax_float(double_to_long(value));
+    write_design_longs({static_cast<std::uint32_t>(bits >> 32), static_cast<std::uint32_t>(bits)});
+}
+
+void DesignFile::write_design_bytes(std::initializer_list<int> bytes) {
+    for (const int byte : bytes) output_.append(static_cast<char>(byte));
+}
+
+void DesignFile::write_design_words(std::initializer_list<std::size_t> words) {
+    for (const std::size_t word : words) {
+        output_.append(static_cast<char>(word & 0xFF));
+        output_.append(static_cast<char>(word >> 8 & 0xFF));
+    }
+}
+
+void DesignFile::write_design_longs(std::initializer_list<std::uint32_t> longs) {
+    for (const std::uint32_t value : longs) write_design_words({value >> 16, value & 0xFFFF});
 }
 
 }  // namespace moxten

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "common/point.h"
@@ -59,7 +59,7 @@ public:
     explicit DesignFile(OutputFile& output) : output_(output) {}
 
     void write_line(Symbology symbology, Segment segment);
-    void write_line_string(Symbology symbology, std::span<const Point> vertices);
+    void write_line_string_body(Symbology symbology, std::span<const Point> vertices);
     void write_arc(Symbology symbology, const DesignArc& arc);
     void write_text(int level, const DesignText& text);
 
@@ -67,12 +67,17 @@ public:
     void finish();
 
 private:
-    // Writes the header and the body gathered so far.
-    void write_element(DesignElementType type, Symbology symbology, const Box& range);
+    void write_element_header(DesignElementType type, Symbology symbology, const Box& range,
+                              std::size_t body_words);
+    void write_point(Point point);
+    void write_vax_float(double value);
+
+    // A word has its low byte first, and a long its high word.
+    void write_design_bytes(std::initializer_list<int> bytes);
+    void write_design_words(std::initializer_list<std::size_t> words);
+    void write_design_longs(std::initializer_list<std::uint32_t> longs);
 
     OutputFile& output_;
-    std::string body_;
-    std::string header_;
 };
 
 }  // namespace moxten

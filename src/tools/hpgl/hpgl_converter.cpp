@@ -139,7 +139,8 @@ private:
         const char glyph = control_glyph(control.control_kind);
         if (glyph != '\0' && converts_layer(control.layer)) {
             const std::string& name = named_by_variable ? control.specifications.front().name : control.name;
-            plot_symbol(control.label, control.colour, bubble_name(glyph, name), turned_name_glyph);
+            const std::string text = bubble_name(glyph, copy_bounded(name, longest_bubble_text));
+            plot_symbol(control.label, control.colour, text, turned_name_glyph);
         }
         plot_specifications(control);
         for (const MeasurementNode& node : control.measurements) {

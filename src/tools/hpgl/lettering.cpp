@@ -64,13 +64,10 @@ void Lettering::plot_text(const LabelFields& label, int colour, std::string_view
     std::string run;  // the characters since the baseline last moved
     Point run_start;  // in characters from the start of the text, as is `next`
     Point next;
-    const auto end_run = [&] {
-        if (!run.empty()) plotter_.label(place(run_start), size, run);
-        run.clear();
-    };
     for (const char c : text) {
         if (shifts_baseline(c)) {
-            end_run();
+            plotter_.label(place(run_start), size, run);
+            run.clear();
             next.y += c == half_line_up ? 0.5 : -0.5;
             run_start = next;
         } else if (c != label_terminator && c != device_escape) {
@@ -83,7 +80,7 @@ void Lettering::plot_text(const LabelFields& label, int colour, std::string_view
             ++next.x;
         }
     }
-    end_run();
+    if (!run.empty()) plotter_.label(place(run_start), size, run);
 }
 
 }  // namespace moxten

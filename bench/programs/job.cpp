@@ -1,0 +1,69 @@
+#include "job.h"
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+namespace moxten {
+namespace {
+
+constexpr unsigned longest_run_in_seconds = 60;
+constexpr int cannot_run = 127;
+
+double milliseconds(timeval time) {
+    return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_usec) / 1000.0;
+}
+
+[[noreturn]] void become(std::vector<std::string>& command, const std::string& folder) {
+    std::vector<char*> words(command.size() + 1);
+    std::ranges::transform(command, words.begin(), [](std::string& word) { return word.data(); });
+    if (chdir(folder.c_str()) == 0) {
+        const int console = creat(console_file, S_IRUSR | S_IWUSR);
+        dup2(console, STDOUT_FILENO);
+        dup2(console, STDERR_FILENO);
+        alarm(longest_run_in_seconds);
+        execvp(words.front(), words.data());
+    }
+    _exit(cannot_run);
+}
+
+}  // namespace
+
+Job::Job(std::vector<std::string> command, const std::vector<File>& inputs, std::string product)
+    : command_(std::move(command)), product_(std::move(product)) {
+    for (const File& input : inputs) inputs_->write(input.name, input.content);
+    cost_.elapsed = cost_.processor = std::numeric_limits<double>::infinity();
+}
+
+void Job::run() {
+    const TempFolder folder;
+    std::filesystem::copy(inputs_->path(), folder.path());
+    malloc_trim(0);
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) become(command_, folder.path());
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) throw std::runtime_error("cannot fork");
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+
+    if (status != 0 || !folder.has(product_)) {
+        throw std::runtime_error(command_.front() + " did not write " + product_ + "\n" +
+                                 folder.read(console_file));
+    }
+    cost_.elapsed = std::min(cost_.elapsed, elapsed.count());
+    cost_.processor = std::min(cost_.processor, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime));
+    cost_.memory = std::max(cost_.memory, static_cast<double>(usage.ru_maxrss) / 1024.0);
+}
+
+}  // namespace moxten
