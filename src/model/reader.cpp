@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/lines.h"
 #include "common/text.h"
 #include "model/constructors.h"
 #include "model/network_loader.h"
@@ -318,7 +319,7 @@ private:
 ReadResult read_drawing_file(DrawingGlobals& drawing, std::string_view text, ReadMode mode,
                              const ReadContext& context) {
     DrawingReader reader(drawing, mode, context);
-    for (const std::string_view line : split_lines(text)) reader.read_line(line);
+    for_each_line(text, [&](std::string_view line) { reader.read_line(line); });
     return reader.finish();
 }
 

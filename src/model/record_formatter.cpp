@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/fixed_point.h"
 #include "common/text.h"
 #include "model/records.h"
 #include "platform/files.h"
@@ -34,7 +35,8 @@ public:
 
     // %W.Df
     Columns& real(double value, int width, int decimals) {
-        return number(width, readable(value), std::chars_format::fixed, decimals);
+        std::array<char, longest_fixed> digits;
+        return padded({digits.data(), write_fixed(digits.data(), readable(value), decimals)}, width);
     }
 
     // %g
@@ -72,9 +74,12 @@ private:
 
     template <typename... Arguments>
     Columns& number(int width, Arguments... arguments) {
-        std::array<char, 64> digits;  // the largest float has 39 in front of the point
-        const auto count = std::to_chars(digits.begin(), digits.end(), arguments...).ptr - digits.begin();
-        text_.append(1 + std::max<std::ptrdiff_t>(width - count, 0), ' ').append(digits.data(), count);
+        std::array<char, 16> digits;  // "-1.23457e+38" is the longest
+        return padded({digits.data(), std::to_chars(digits.begin(), digits.end(), arguments...).ptr}, width);
+    }
+
+    Columns& padded(std::string_view digits, int width) {
+        text_.append(1 + std::max<std::ptrdiff_t>(width - std::ssize(digits), 0), ' ') += digits;
         return *this;
     }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -71,7 +72,8 @@ private:
     template <typename Number>
     void take_number(Number& field, Number lowest, Number highest) {
         if (stopped_) return;
-        while (!rest_.empty() && is_space(rest_.front())) rest_.remove_prefix(1);
+        rest_ = {std::find_if_not(rest_.begin(), rest_.end(), [](char c) { return is_space(c); }),
+                 rest_.end()};
 
         const std::string_view digits = from(rest_, rest_.starts_with('+') ? 1 : 0);
         Number value{};

@@ -3,8 +3,8 @@
 #include <ostream>
 #include <utility>
 
+#include "common/lines.h"
 #include "common/overloaded.h"
-#include "common/text.h"
 
 namespace moxten {
 namespace {
@@ -143,7 +143,7 @@ private:
 
 void convert_drawing(std::string_view text, Converter& converter, std::ostream& console) {
     DrawingReader reader(converter, console);
-    for (const std::string_view line : split_lines(text)) reader.read(line);
+    for_each_line(text, [&](std::string_view line) { reader.read(line); });
     reader.finish();
 }
 

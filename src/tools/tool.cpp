@@ -1,8 +1,6 @@
 #include "tools/tool.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -15,9 +13,6 @@
 
 namespace moxten {
 namespace {
-
-// Room that is never touched costs nothing, while moving a growing plot takes longer than making it.
-constexpr std::size_t room_for_output = std::size_t{16} << 20;
 
 // A product of two such numbers is still finite.
 bool is_moderate(double value) {
@@ -91,7 +86,7 @@ InputFile open_drawing(const Files& files, const std::string& argument) {
 
 OutputFile::OutputFile(const Invocation& call, std::string name, const std::vector<std::string>& inputs,
                        const std::string& refusal)
-    : call_(call), name_(std::move(name)) {
+    : call_(call), name_(std::move(name)), bytes_(call.longest_output) {
     const Files& files = call.files;
     const auto is_output = [&](const std::string& input) { return files.same_file(name_, input); };
     beside_input_ = std::ranges::any_of(inputs, is_output);
@@ -99,7 +94,6 @@ OutputFile::OutputFile(const Invocation& call, std::string name, const std::vect
         throw ToolFailure(refusal + "\n" + name_ + " would replace an input file");
     }
     if (!beside_input_ && !files.can_write(name_)) throw ToolFailure(refusal);
-    bytes_.reserve(std::min(room_for_output, call.longest_output));
 }
 
 void OutputFile::refuse_length() const {
@@ -107,21 +101,10 @@ void OutputFile::refuse_length() const {
 }
 
 void OutputFile::commit(Durability durability) const {
-    const WriteResult result = beside_input_ ? call_.files.write_as_spelled(name_, bytes_, durability)
-                                             : call_.files.write(name_, bytes_, durability);
+    const WriteResult result = beside_input_
+                                   ? call_.files.write_as_spelled(name_, bytes_.content(), durability)
+                                   : call_.files.write(name_, bytes_.content(), durability);
     if (result != WriteResult::WRITTEN) throw ToolFailure("Could not write " + name_);
-}
-
-void append_fixed(std::string& text, double value, int decimals) {
-    std::array<char, std::numeric_limits<double>::max_exponent10 + 32> digits;
-    char* end = digits.data();
-    if (decimals == 0 && std::abs(value) < INT32_MAX) {
-        if (std::signbit(value)) *end++ = '-';
-        end = std::to_chars(end, digits.end(), std::lrint(std::abs(value))).ptr;
-    } else {
-        end = std::to_chars(end, digits.end(), value, std::chars_format::fixed, decimals).ptr;
-    }
-    text.append(digits.data(), end - digits.data());
 }
 
 }  // namespace moxten

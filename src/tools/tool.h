@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/large_buffer.h"
 
 namespace moxten {
 
@@ -81,33 +82,21 @@ public:
                const std::string& refusal);
 
     void append(std::string_view bytes) {
-        check_room_for(bytes.size());
-        bytes_ += bytes;
+        if (!bytes_.append(bytes)) refuse_length();
     }
 
-    void append(char byte) {
-        check_room_for(1);
-        bytes_ += byte;
-    }
-
-    std::size_t size() const { return bytes_.size(); }
+    void append(char byte) { append({&byte, 1}); }
+    std::size_t size() const { return bytes_.content().size(); }
 
     void commit(Durability durability = Durability::FLUSHED) const;
 
 private:
-    void check_room_for(std::size_t count) const {
-        if (size() + count > call_.longest_output) refuse_length();
-    }
-
     [[noreturn]] void refuse_length() const;
 
     const Invocation& call_;
     std::string name_;
     bool beside_input_ = false;  // an input has the same name in another case
-    std::string bytes_;
+    LargeBuffer bytes_;
 };
-
-// As "%.*f" gives it, several times faster.
-void append_fixed(std::string& text, double value, int decimals);
 
 }  // namespace moxten

@@ -208,16 +208,6 @@ TEST_P(EveryConverter, SurvivesNumbersOutsideEveryTable) {
     }
 }
 
-TEST(Tools, PrintNumbersAsPrintfDoes) {
-    for (const double value : {0.0, -0.0, -0.3, 0.5, 1.5, 2.5, -2.5, 0.0005, 2147483646.5, -3e9, 1e300}) {
-        for (const int decimals : {0, 3, 6}) {
-            std::string text;
-            append_fixed(text, value, decimals);
-            EXPECT_EQ(text, formatted("%.*f", decimals, value));
-        }
-    }
-}
-
 TEST(Probe, LooksOnlyAtTheCoprocessorBit) {
     std::ostringstream console;
     EXPECT_EQ(probe_coprocessor(0x0002, console), 1);

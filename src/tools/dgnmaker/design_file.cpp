@@ -128,8 +128,8 @@ void DesignFile::write_design_bytes(std::initializer_list<int> bytes) {
 
 void DesignFile::write_design_words(std::initializer_list<std::size_t> words) {
     for (const std::size_t word : words) {
-        output_.append(static_cast<char>(word & 0xFF));
-        output_.append(static_cast<char>(word >> 8 & 0xFF));
+        const std::array bytes = {static_cast<char>(word & 0xFF), static_cast<char>(word >> 8 & 0xFF)};
+        output_.append({bytes.data(), bytes.size()});
     }
 }
 

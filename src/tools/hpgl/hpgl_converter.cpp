@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "common/lines.h"
 #include "common/stroke_font.h"
 #include "common/text.h"
 #include "tools/converter.h"
@@ -26,18 +27,15 @@ struct DrawingSettings {
 DrawingSettings read_settings(std::string_view text) {
     DrawingSettings settings;
     RecordParser parser;
-    for (const std::string_view line : split_lines(text)) {
+    for_each_line(text, [&](std::string_view line) {
         const bool wanted = is_sub_record(line) ? parser.header() == Header::VIEWPOINT
                                                 : line.starts_with('S') || line.starts_with("IN");
-        if (!wanted) {
-            parser.drop_header();
-            continue;
-        }
+        if (!wanted) return parser.drop_header();
         const Record parsed = parser.parse(line);
         if (const auto* flag = std::get_if<record::LayerFlag>(&parsed)) settings.invisible.set(flag->layer);
         const auto* kept = std::get_if<record::Settings>(&parsed);
         if (kept && stored(kept->arrowhead_length) > 0.0F) settings.arrowhead_length = kept->arrowhead_length;
-    }
+    });
     return settings;
 }
 

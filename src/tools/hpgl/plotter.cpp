@@ -1,8 +1,12 @@
 #include "tools/hpgl/plotter.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
+#include "common/fixed_point.h"
 #include "common/numbers.h"
+#include "common/text.h"
 #include "tools/figures.h"
 
 namespace moxten {
@@ -10,6 +14,7 @@ namespace {
 
 constexpr double plotter_unit = 0.025;  // millimetres
 constexpr int pen_count = 8;
+constexpr std::size_t name_length = 2;  // of every command
 constexpr std::size_t longest_line = 78;
 constexpr double direction_length = 50.0;
 
@@ -17,6 +22,18 @@ constexpr double direction_length = 50.0;
 constexpr std::string_view initialisation = "IN;\033.I161;;17:\033.N;19:";
 
 }  // namespace
+
+template <int decimals, typename... Numbers>
+void Plotter::command(std::string_view name, Numbers... values) {
+    std::array<char, name_length + sizeof...(values) * (longest_fixed + 1)> item;
+    char* end = std::copy_n(name.data(), name_length, item.data());
+    for (const double value : {static_cast<double>(values)...}) {
+        end = write_fixed(end, value, decimals);
+        *end++ = ',';
+    }
+    end[-1] = ';';
+    plot_output({item.data(), end});
+}
 
 Plotter::Plotter(const Dialect& dialect, const PlotOptions& options, OutputFile& output)
     : dialect_(dialect), options_(options), output_(output) {
@@ -34,17 +51,14 @@ void Plotter::pen_down() {
 void Plotter::select_pen(int colour) {
     const int wanted = options_.single_pen > 0 ? options_.single_pen : colour;
     const int pen = ((wanted - 1) & (pen_count - 1)) + 1;
-    if (std::exchange(pen_, pen) != pen) command("SP", {static_cast<double>(pen)});
+    if (std::exchange(pen_, pen) != pen) command("SP", pen);
 }
 
 void Plotter::select_line_type(int style) {
     const PlotLineType wanted =
         dialect_.line_types[static_cast<std::size_t>(style - 1) % dialect_.line_types.size()];
     if (std::exchange(line_type_, wanted) == wanted) return;
-    if (wanted.type == 0) return plot_output("LT;");
-    item_ = "LT" + std::to_string(wanted.type) + ",";
-    append_fixed(item_, wanted.length, 1);
-    plot_output(item_ += ';');
+    plot_output(wanted.type == 0 ? "LT;" : formatted("LT%d,%.1f;", wanted.type, wanted.length));
 }
 
 void Plotter::select(const LineFields& line) {
@@ -110,12 +124,12 @@ void Plotter::plot_circle(const record::Arc& arc) {
         const double radius = steps == 0 ? arc.radius : arc.radius - width / 2.0 + pass * width / steps;
         if (angles.is_full_circle()) {
             move_to(arc.centre);
-            command("CI", {units_per_millimetre * radius});
+            command("CI", units_per_millimetre * radius);
         } else {
             move_to(arc.centre + direction(angles.end) * radius);
             pen_down();
             const Point centre = plotter_units(arc.centre);
-            command("AA", {centre.x, centre.y, static_cast<double>(double_to_int(angles.sweep()))});
+            command("AA", centre.x, centre.y, double_to_int(angles.sweep()));
             position_.reset();
         }
     }
@@ -124,13 +138,13 @@ void Plotter::plot_circle(const record::Arc& arc) {
 void Plotter::set_direction(double degrees) {
     if (std::exchange(direction_, degrees) == degrees) return;
     const Point run = direction(degrees) * direction_length;
-    command("DI", {run.x, run.y}, 2);
+    command<2>("DI", run.x, run.y);
 }
 
 void Plotter::label(Point position, Point size, std::string_view characters) {
-    if (std::exchange(size_, size) != size) command("SI", {size.x, size.y}, 3);
+    if (std::exchange(size_, size) != size) command<3>("SI", size.x, size.y);
     move_to(position);
-    plot_output(item_.assign("LB").append(characters) += label_terminator);
+    plot_output("LB" + std::string(characters) + label_terminator);
     position_.reset();
 }
 
@@ -139,23 +153,13 @@ Point Plotter::plotter_units(Point point) const {
 }
 
 void Plotter::plot_absolute(Point target) {
-    command("PA", {target.x, target.y});
+    command("PA", target.x, target.y);
     position_ = target;
-}
-
-void Plotter::command(std::string_view name, std::initializer_list<double> values, int decimals) {
-    item_ = name;
-    for (const double value : values) {
-        append_fixed(item_, value, decimals);
-        item_ += ',';
-    }
-    item_.back() = ';';
-    plot_output(item_);
 }
 
 void Plotter::plot_output(std::string_view item) {
     if (line_length_ + item.size() > longest_line) {
-        output_.append("\n");
+        output_.append('\n');
         line_length_ = 0;
     }
     output_.append(item);

@@ -2,9 +2,7 @@
 // would change nothing. Points and lengths are given in millimetres of the drawing.
 #pragma once
 
-#include <initializer_list>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "common/point.h"
@@ -60,13 +58,14 @@ private:
     Point plotter_units(Point point) const;
     void fill_band(Point from, Point to);
     void plot_absolute(Point target);
-    void command(std::string_view name, std::initializer_list<double> values, int decimals = 0);
     void plot_output(std::string_view item);
+
+    template <int decimals = 0, typename... Numbers>
+    void command(std::string_view name, Numbers... values);
 
     const Dialect& dialect_;
     PlotOptions options_;
     OutputFile& output_;
-    std::string item_;
     std::size_t line_length_ = 0;
 
     bool pen_is_down_ = false;

@@ -1,9 +1,9 @@
 #include "tools/scrmaker/script_writer.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
+#include "common/fixed_point.h"
 #include "common/stroke_font.h"
 #include "tools/figures.h"
 

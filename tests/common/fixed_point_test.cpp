@@ -1,0 +1,30 @@
+#include "common/fixed_point.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/text.h"
+
+namespace moxten {
+namespace {
+
+TEST(FixedPoint, PrintsAsPrintfDoes) {
+    std::vector<double> values = {0.0, 1e-9, 0.9999996, 2147483647.5, 999999999999.7, 1e15, 1e308, INFINITY};
+    for (int n = 1; n < 500; ++n) {
+        // Exact ties, values that only look like ties, and a spread of all sizes.
+        values.insert(values.end(), {n / 128.0, n * 0.0005, 999999.0 + n * 5e-7, std::pow(1.07, n) * 1e-3});
+    }
+    for (const double magnitude : values) {
+        for (const double value : {magnitude, -magnitude}) {
+            for (int decimals = 0; decimals <= most_fixed_decimals; ++decimals) {
+                std::string text;
+                append_fixed(text, value, decimals);
+                ASSERT_EQ(text, formatted("%.*f", decimals, value));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace moxten
