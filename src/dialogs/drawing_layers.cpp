@@ -96,7 +96,7 @@ private:
 
     void add_layer() {
         const std::string prompt = "Enter layer to be " + std::string(category_->name) + ": ";
-        const auto layer = leading_layer(ask_text(shell_, 3, prompt));
+        const auto layer = leading_layer(ask_text_or_quit(shell_, 3, prompt).value_or(""));
         if (!layer) return;
         table().set(*layer, category_->flag);
         if (category_->is_visibility()) visibility_changed_ = true;

@@ -64,7 +64,9 @@ UpdateResult update(Shell& shell, const std::string& name, SimulatorTextLines li
 }
 
 UpdateResult save_under_new_name(Shell& shell, NewName new_name) {
-    const std::string name = drawing_file_name(ask_text(shell, 2, "Enter the new drawing file name: "));
+    const auto answer = ask_text_or_quit(shell, 2, "Enter the new drawing file name: ");
+    if (!answer) return UpdateResult::RETURN_TO_DRAWING;
+    const std::string name = drawing_file_name(*answer);
     if (!may_overwrite(shell, name)) return UpdateResult::OVERWRITE_REFUSED;
     const UpdateResult result = update(shell, name, SimulatorTextLines::COPY);
     if (result == UpdateResult::SAVED && new_name == NewName::RENAMES_THE_DRAWING) {
@@ -82,7 +84,9 @@ std::string drawing_file_name(std::string_view typed, std::string_view extension
 
 bool may_overwrite(Shell& shell, const std::string& name) {
     return !shell.host.files().exists(name) ||
-           has_prefix_nocase("Y", ask_text(shell, 2, name + " already exists.  Overwrite? Yes or No: "));
+           has_prefix_nocase(
+               "Y",
+               ask_text_or_quit(shell, 2, name + " already exists.  Overwrite? Yes or No: ").value_or("N"));
 }
 
 // What follows clears the message lines, so the popup makes sure that it was read.

@@ -92,7 +92,9 @@ private:
     }
 
     void find_id() {
-        const std::string answer = ask_text(shell_, 3, "enter point id to center = ");
+        const auto typed = ask_text_or_quit(shell_, 3, "enter point id to center = ");
+        if (!typed) return dialogue_.quit();
+        const std::string& answer = *typed;
         const bool numeric = !answer.empty() && is_digit(answer[0]);
         const long id = numeric ? std::strtol(answer.c_str(), nullptr, 10) : 0;
         const PointList& points = drawing_.elements.points;

@@ -31,13 +31,8 @@ constexpr double grid_tolerance = 0.00005;  // grid steps
 constexpr int least_free_memory = 1024;     // bytes
 constexpr std::string_view creating_keys = "LIPTC";
 
-enum class Offered {
-    ALWAYS,
-    NORMALLY,
-    PROCESS,
-    NONPROCESS,
-    PART_EDIT
-};  // only ALWAYS during a repeated insert
+// A repeated insert offers only what is ALWAYS offered.
+enum class Offered { ALWAYS, NORMALLY, PROCESS, NONPROCESS, PART_EDIT };
 
 // What starting a command does to drawing_changed.
 enum class Changed { KEPT, SET };
@@ -60,14 +55,11 @@ public:
     void run() {
         enter();
         while (!done_) {
-            if (std::exchange(check_grid_, false)) offer_compatible_scale();
-            show_prompt_and_words();
-            const char key = command_key(pick_second_point(shell_, cursor_feedback(shell_)));
-            warn_of_low_memory(key);
-            shell_.messages.show_message(2, Align::LEFT, " ");
-            dispatch(key);
-            pointer_to_world_point(shell_, picked_);
-            snapped_ = key == 'G';
+            if (std::exchange(check_grid_, false)) {
+                offer_compatible_scale();
+            } else {
+                run_one_command();
+            }
         }
     }
 
@@ -97,8 +89,19 @@ private:
 
     void offer_compatible_scale() {
         if (grid_misfit(drawing_.view) <= grid_tolerance) return;
-        const int choice = choose(shell_, shell_.state.menus.grid_zoom_menu);
+        const int choice = choose(shell_, shell_.state.menus.grid_zoom_menu, {.on_close = 'Q'});
+        if (choice == 'Q') return quit();
         if (choice != 'L') zoom_command(shell_, static_cast<char>(choice));
+    }
+
+    void run_one_command() {
+        show_prompt_and_words();
+        const char key = command_key(pick_second_point(shell_, cursor_feedback(shell_)));
+        warn_of_low_memory(key);
+        shell_.messages.show_message(2, Align::LEFT, " ");
+        dispatch(key);
+        pointer_to_world_point(shell_, picked_);
+        snapped_ = key == 'G';
     }
 
     bool process_mode() const { return drawing_.attributes.drawing_mode == DrawingMode::PROCESS; }

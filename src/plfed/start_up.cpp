@@ -95,12 +95,14 @@ std::unique_ptr<Shell> initialize_program(Host& host, const CommandLine& line, S
     return shell;
 }
 
-void load_drawing(Shell& shell, std::string_view given_name) {
-    const std::string path =
-        given_name.empty() ? ask_text(shell, 1, "Enter the drawing file name: ") : std::string(given_name);
-    const std::size_t separator = path.rfind('\\');
+bool load_drawing(Shell& shell, std::string_view given_name) {
+    const std::optional<std::string> path = given_name.empty()
+                                                ? ask_text_or_quit(shell, 1, "Enter the drawing file name: ")
+                                                : std::string(given_name);
+    if (!path) return false;
+    const std::size_t separator = path->rfind('\\');
     const std::string name =
-        drawing_file_name(separator == std::string::npos ? path : path.substr(separator + 1));
+        drawing_file_name(separator == std::string::npos ? *path : path->substr(separator + 1));
     shell.state.drawing_name = name;
 
     const Files& files = shell.host.files();
@@ -108,17 +110,19 @@ void load_drawing(Shell& shell, std::string_view given_name) {
         shell.messages.show_message(2, Align::CENTRED, "MOXTEN - Existing drawing: " + name);
         shell.messages.show_window_title(name);
         read_whole_drawing(shell, name, *text);
-        return;
+        return true;
     }
     if (const auto text = files.read_text(environment_file))
         read_whole_drawing(shell, environment_file, *text);
     shell.messages.show_window_title(name + " (new)");
+    return true;
 }
 
 std::unique_ptr<Shell> start_and_load(Host& host, const CommandLine& line) {
     std::unique_ptr<Shell> shell = initialize_program(host, line);
-    if (shell) load_drawing(*shell, line.command_line_name);
-    return shell;
+    if (!shell || load_drawing(*shell, line.command_line_name)) return shell;
+    shutdown_hardware(*shell);
+    return nullptr;
 }
 
 }  // namespace moxten

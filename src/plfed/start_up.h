@@ -15,7 +15,8 @@ std::unique_ptr<Shell> initialize_program(Host& host, const CommandLine& line,
                                           ShellObserver* observer = nullptr);
 
 // Asks for the name when none is given. A drawing that does not exist yet starts as the environment file.
-void load_drawing(Shell& shell, std::string_view given_name);
+// False when the user closes the window instead of answering.
+[[nodiscard]] bool load_drawing(Shell& shell, std::string_view given_name);
 
 std::unique_ptr<Shell> start_and_load(Host& host, const CommandLine& line);
 

@@ -4,13 +4,14 @@
 
 #include "render/device/device.h"
 #include "render/text/text.h"
+#include "shell/macro_console.h"
 #include "shell/screen_layout.h"
 
 namespace moxten {
 namespace {
 
 constexpr std::string_view separator = "  ";
-constexpr int text_x = 7;
+constexpr int text_x = CommandBarLayout::text_x;
 constexpr int band_height = 13;
 
 // In rows below the top of the display.
@@ -42,10 +43,6 @@ void CommandBar::clear_command_bar() {
 void CommandBar::insert_command_word(CommandWord word, int n) {
     const int place = std::clamp(n, 1, static_cast<int>(words_.size()));
     words_.insert(words_.begin() + place, {std::string(word.word), word.key});
-}
-
-void CommandBar::delete_command_word(int n) {
-    if (n >= 1 && n < std::ssize(words_)) words_.erase(words_.begin() + n);
 }
 
 std::string CommandBar::text() const {

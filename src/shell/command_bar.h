@@ -41,7 +41,6 @@ public:
     // "Quit" stays.
     void clear_command_bar();
     void insert_command_word(CommandWord word, int n);
-    void delete_command_word(int n);
 
     // Puts the present words back at the end of the scope.
     ScopedValue<std::vector<Word>> keep_words() { return ScopedValue(words_); }

@@ -66,12 +66,11 @@ void EventSource::take_event() {
 // The keys that start and stop macros, and picks in the command bar, are left to the pointing loop.
 void EventSource::record(const InputEvent& event) {
     std::visit(Overloaded{[this](TypedKey key) {
-                              if (key.character != control_k_key) recorder_.record_typed_key(key.character);
+                              if (key.character != control_k_key) recorder_.record_key(key.character);
                           },
-                          [this](Arrow arrow) { recorder_.record_key(static_cast<int>(arrow)); },
+                          [this](Arrow arrow) { recorder_.record_arrow(arrow); },
                           [this](Click click) {
-                              if (pointer_.in_drawing_area())
-                                  recorder_.record_button(click.button, click.kind);
+                              if (pointer_.in_drawing_area()) recorder_.record_click(click);
                           },
                           [](auto) {}},
                event);
@@ -153,7 +152,7 @@ std::optional<char> EventSource::poll_typed_key() {
 }
 
 bool EventSource::recording() const {
-    return recorder_.recording() && !player_.playing();
+    return recorder_.recording() && !player_.running();
 }
 
 bool EventSource::macro_active() const {

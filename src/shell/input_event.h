@@ -14,8 +14,7 @@ struct TypedKey {
     char character = 0;
 };
 
-// By the codes that a recording uses.
-enum class Arrow { LEFT = 28, RIGHT = 29, UP = 30, DOWN = 31 };
+enum class Arrow { LEFT, RIGHT, UP, DOWN };
 
 // Alt with a letter or a digit.
 struct AltKey {

@@ -1,6 +1,7 @@
 // What the player and the recorder of keyboard macros need of the editor around them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace moxten {
 
 // Where the words of the command bar are.
 struct CommandBarLayout {
+    static constexpr int text_x = 7;
+
     std::string text;  // two blanks between words
     int pitch = 0;     // pixels for each character
 };
@@ -24,10 +27,11 @@ public:
     virtual void show(int line, std::string_view text) = 0;
     virtual void acknowledge(std::string_view text) = 0;
 
-    // These wait for the user. The player has stepped aside before it calls them.
-    virtual std::string ask(int line, std::string_view prompt) = 0;
-    virtual void ask_key(std::string_view prompt) = 0;
-    virtual Pixel ask_click() = 0;
+    // These wait for the user, and give nothing when the window is closed instead. The player has stepped
+    // aside before it calls them.
+    virtual std::optional<std::string> ask(int line, std::string_view prompt) = 0;
+    virtual std::optional<std::string> ask_key(std::string_view prompt) = 0;
+    virtual std::optional<Pixel> ask_click() = 0;
 
     virtual Pixel pointer() = 0;
     virtual void move_pointer(Pixel position) = 0;

@@ -100,6 +100,7 @@ public:
 
     const std::string& library() const { return library_; }
     bool playing() const { return !frames_.empty() && !paused_; }
+    bool running() const { return !frames_.empty() || paused_; }
 
     bool start(char letter, std::string_view library) {
         if (paused_) return false;
@@ -116,9 +117,9 @@ public:
         return true;
     }
 
-    MacroEvent next(KeysAccepted keys) {
+    MacroEvent next() {
         if (!playing()) return {};
-        if (events_.empty() && !advance(keys)) stop_with_error();
+        if (events_.empty() && !advance()) stop_with_error();
         return events_.empty() ? MacroEvent{} : events_.front();
     }
 
@@ -138,7 +139,7 @@ private:
     char& switch_letter(int number) { return switches_[number - 1]; }
     ScopedValue<bool> step_aside() { return {paused_, true}; }
 
-    bool advance(KeysAccepted keys) {
+    bool advance() {
         if (const Command* command = std::exchange(pending_, nullptr)) {
             return (this->*command->run)(command_text_.substr(command->keyword.size()));
         }
@@ -149,7 +150,7 @@ private:
         if (*c == '[') return read_command();
         frame().end_case_chain();
         events_.emplace_back(MacroKey{static_cast<unsigned char>(*c)});
-        return keys == KeysAccepted::YES;
+        return true;
     }
 
     // Commands that give no event wait for the next call, so that the editor gets a pass between any two.
@@ -206,6 +207,12 @@ private:
 
     bool end() {
         frames_.pop_back();
+        return true;
+    }
+
+    // The user has closed the window instead of answering.
+    bool abandon() {
+        frames_.clear();
         return true;
     }
 
@@ -266,9 +273,12 @@ private:
         if (!y) return false;
         const auto pause = step_aside();
         console_.show(3, formatted("Digitize point <middle mouse> for %s :", y->rest.c_str()));
-        const Pixel click = console_.ask_click();
-        variable(x->number) = static_cast<std::int16_t>(click.x);
-        variable(y->number) = static_cast<std::int16_t>(click.y);
+        const std::optional<Pixel> click = console_.ask_click();
+        if (!click) return abandon();
+        // The way there is no part of a recording in which this macro runs.
+        console_.move_pointer(*click);
+        variable(x->number) = static_cast<std::int16_t>(click->x);
+        variable(y->number) = static_cast<std::int16_t>(click->y);
         return true;
     }
 
@@ -276,9 +286,10 @@ private:
         const auto n = numbered(arguments);
         if (!n) return false;
         std::int16_t& value = variable(n->number);
-        const std::string answer =
+        const auto answer =
             ask(formatted("Enter variable number %d for %s (%d) :", n->number, n->rest.c_str(), value));
-        value = static_cast<std::int16_t>(leading_number(answer).value_or(value));
+        if (!answer) return abandon();
+        value = static_cast<std::int16_t>(leading_number(*answer).value_or(value));
         return true;
     }
 
@@ -309,7 +320,7 @@ private:
         if (!arguments.empty()) return false;
         const Pixel position = console_.pointer();
         const auto pause = step_aside();
-        console_.ask_key("Paused:  Hit any key to continue :");
+        if (!console_.ask_key("Paused:  Hit any key to continue :")) return abandon();
         console_.move_pointer(position);
         return true;
     }
@@ -318,9 +329,10 @@ private:
         const auto n = numbered(arguments);
         if (!n) return false;
         char& letter = switch_letter(n->number);
-        const std::string answer = ask(formatted("Enter switch %d case letter for %s (%c) :", n->number,
-                                                 n->rest.c_str(), letter == '\0' ? ' ' : letter));
-        if (!answer.empty()) letter = upper_case(answer[0]);
+        const auto answer = ask(formatted("Enter switch %d case letter for %s (%c) :", n->number,
+                                          n->rest.c_str(), letter == '\0' ? ' ' : letter));
+        if (!answer) return abandon();
+        if (!answer->empty()) letter = upper_case(answer->front());
         return true;
     }
 
@@ -360,10 +372,10 @@ private:
     }
 
     // A prompt moves the pointer, and the macro's next move may be a relative one.
-    std::string ask(const std::string& prompt) {
+    std::optional<std::string> ask(const std::string& prompt) {
         const Pixel position = console_.pointer();
         const auto pause = step_aside();
-        std::string answer = console_.ask(3, prompt);
+        auto answer = console_.ask(3, prompt);
         console_.move_pointer(position);
         return answer;
     }
@@ -420,8 +432,12 @@ bool MacroPlayer::playing() const {
     return interpreter_->playing();
 }
 
-MacroEvent MacroPlayer::next_macro_event(KeysAccepted keys) {
-    return interpreter_->next(keys);
+bool MacroPlayer::running() const {
+    return interpreter_->running();
+}
+
+MacroEvent MacroPlayer::next_macro_event() {
+    return interpreter_->next();
 }
 
 void MacroPlayer::take_event() {
@@ -429,7 +445,6 @@ void MacroPlayer::take_event() {
 }
 
 std::optional<Pixel> command_word_position(MacroConsole& console, char initial) {
-    constexpr int left_margin = 7;
     constexpr int rows_from_top = 27;
     const CommandBarLayout bar = console.command_bar();
     std::size_t column = 1;
@@ -438,7 +453,7 @@ std::optional<Pixel> command_word_position(MacroConsole& console, char initial) 
         if (separator == std::string::npos) return std::nullopt;
         column = separator + 4;
     }
-    return Pixel{left_margin + static_cast<int>(column) * bar.pitch,
+    return Pixel{CommandBarLayout::text_x + static_cast<int>(column) * bar.pitch,
                  console.display_size().height - rows_from_top};
 }
 

@@ -26,8 +26,6 @@ struct MacroClick {
 // std::monostate is a pass in which nothing happened, as after a move of the pointer.
 using MacroEvent = std::variant<std::monostate, MacroKey, MacroClick>;
 
-enum class KeysAccepted { NO, YES };
-
 // "ALT-K.MAC" lies in the current directory, every other macro in the library.
 std::string macro_file_name(char letter, std::string_view macros_library);
 
@@ -48,8 +46,11 @@ public:
     // Also false while a macro waits for the user's answer, so that real input gets through.
     bool playing() const;
 
+    // Playing, or waiting for such an answer.
+    bool running() const;
+
     // The same key or click is the answer of every call until take_event; only then is the macro read on.
-    MacroEvent next_macro_event(KeysAccepted keys = KeysAccepted::YES);
+    MacroEvent next_macro_event();
     void take_event();
 
 private:

@@ -13,19 +13,17 @@ namespace {
 constexpr std::size_t full_line = 61;
 constexpr int longest_delay = 10000;  // milliseconds
 constexpr int shortest_pause = 501;
-constexpr int alt_bit = 0x80;
-constexpr int first_arrow_code = 28;
 constexpr std::array<std::string_view, 4> arrow_commands = {"[Left]", "[Right]", "[Up]", "[Down]"};
 constexpr std::array<std::string_view, 3> button_words = {"LMB", "RMB", "MMB"};
 
-bool is_yes(std::string_view answer) {
-    return has_prefix_nocase("Y", answer);
+bool is_yes(const std::optional<std::string>& answer) {
+    return answer && has_prefix_nocase("Y", *answer);
 }
 
 // The place in the bar's text of the word at a pixel column.
 std::size_t word_start(const CommandBarLayout& bar, int x) {
-    constexpr int left_margin = 7;
-    const auto column = static_cast<std::size_t>(std::max(x - left_margin, 0) / std::max(bar.pitch, 1));
+    const auto column =
+        static_cast<std::size_t>(std::max(x - CommandBarLayout::text_x, 0) / std::max(bar.pitch, 1));
     const std::size_t separator = trimmed(bar.text).rfind("  ", column);
     return separator == std::string::npos ? 0 : separator + 2;
 }
@@ -37,8 +35,9 @@ MacroRecorder::MacroRecorder(MacroConsole& console, const Files& files, Clock& c
     : console_(console), files_(files), clock_(clock), macros_library_(std::move(macros_library)) {}
 
 bool MacroRecorder::start_macro_recording() {
-    const std::string answer = console_.ask(3, "Enter letter/digit for keyboard macro file creation (K) :");
-    const char letter = answer.empty() ? 'K' : upper_case(answer[0]);
+    const auto answer = console_.ask(3, "Enter letter/digit for keyboard macro file creation (K) :");
+    if (!answer) return false;
+    const char letter = answer->empty() ? 'K' : upper_case(answer->front());
     if (!is_digit(letter) && (letter < 'A' || letter > 'Z')) return false;
     file_name_ = macro_file_name(letter, macros_library_);
     if (letter != 'K' && !may_overwrite(file_name_)) return false;
@@ -75,27 +74,25 @@ void MacroRecorder::stop_macro_recording() {
     }
 }
 
-void MacroRecorder::record_key(int code) {
+void MacroRecorder::record_key(char character) {
     if (!recording_) return;
     record_movement();
-    if (code == enter_key) {
-        line_ += "[Enter]";
-        flush_macro_line();
-    } else if (code >= first_arrow_code && code < first_arrow_code + std::ssize(arrow_commands)) {
-        line_ += arrow_commands[code - first_arrow_code];
-    } else if ((code & alt_bit) != 0) {
-        append_formatted(line_, "[Alt%c]", code & ~alt_bit);
-        flush_macro_line();
-    } else {
-        record_character(static_cast<char>(code));
-    }
+    if (character != enter_key) return record_character(character);
+    line_ += "[Enter]";
+    flush_macro_line();
 }
 
-void MacroRecorder::record_typed_key(char character) {
+void MacroRecorder::record_alt_key(char character) {
     if (!recording_) return;
-    if (character == enter_key) return record_key(enter_key);
     record_movement();
-    record_character(character);
+    append_formatted(line_, "[Alt%c]", character);
+    flush_macro_line();
+}
+
+void MacroRecorder::record_arrow(Arrow arrow) {
+    if (!recording_) return;
+    record_movement();
+    line_ += arrow_commands[static_cast<int>(arrow)];
 }
 
 void MacroRecorder::record_character(char character) {
@@ -104,10 +101,11 @@ void MacroRecorder::record_character(char character) {
     if (line_.size() >= full_line) flush_macro_line();
 }
 
-void MacroRecorder::record_button(MouseButton button, ClickKind kind) {
+void MacroRecorder::record_click(Click click) {
     if (!recording_) return;
     record_movement();
-    if (button == MouseButton::LEFT && kind != ClickKind::CLICK) return;
+    const auto [button, kind, by_key] = click;
+    if (button == MouseButton::LEFT && kind != ClickKind::CLICK && !by_key) return;
     line_ += '[';
     if (kind == ClickKind::DOUBLE_CLICK) line_ += "Double";
     if (kind == ClickKind::HELD) line_ += "Push";

@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "shell/input_event.h"
 #include "shell/macro_console.h"
 
 namespace moxten {
@@ -23,13 +24,11 @@ public:
 
     bool recording() const { return recording_; }
 
-    // Each event is recorded once, after any translation and before it moves the pointer: an arrow as 28 to
-    // 31, an Alt key as its character with bit 7 set, F1 to F3 as buttons, and Ctrl-K not at all.
-    void record_key(int code);
-    void record_button(MouseButton button, ClickKind kind);
-
-    // A character as it was typed, also one with bit 7 set.
-    void record_typed_key(char character);
+    // Each event is recorded before it moves the pointer.
+    void record_key(char character);
+    void record_alt_key(char character);
+    void record_arrow(Arrow arrow);
+    void record_click(Click click);
 
     // Of the pointer since the last event. Every event begins with it.
     void record_movement();

@@ -24,10 +24,6 @@ void Menu::delete_menu_item(int n) {
     if (size() > 1) items.erase(items.begin() + std::clamp(n, 0, size() - 1));
 }
 
-void Menu::enable_menu_item(int n) {
-    if (n >= 0 && n < size()) items[n].disabled = false;
-}
-
 void Menu::disable_menu_item(int n) {
     if (n >= 0 && n < size()) items[n].disabled = true;
 }

@@ -57,8 +57,7 @@ struct Menu {
     // Past the end, the last item goes. The only item stays.
     void delete_menu_item(int n);
 
-    // These do nothing past the end.
-    void enable_menu_item(int n);
+    // Does nothing past the end.
     void disable_menu_item(int n);
 
     void number_menu_items(int first_value);

@@ -92,7 +92,7 @@ bool Pointer::in_drawing_area() const {
 }
 
 bool Pointer::on_command_bar() const {
-    return !in_drawing_area() && look_.shape != PointerShape::HIDDEN && !look_.shown_at;
+    return !in_drawing_area() && !look_.shown_at;
 }
 
 void Pointer::set_pointer_position(Pixel position) {
@@ -108,7 +108,6 @@ Pixel Pointer::take_mouse_travel(Pixel mouse) {
 }
 
 void Pointer::refresh_pointer() {
-    if (look_.shape == PointerShape::HIDDEN) return device_.screen().set_pointer(std::nullopt);
     const PointerShape shape = on_command_bar() ? PointerShape::COMMAND_BAR : look_.shape;
     device_.screen().set_pointer(PointerSprite{image_of(shape), look_.shown_at.value_or(position_)});
 }

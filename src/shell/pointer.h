@@ -13,7 +13,7 @@ class Device;
 class Host;
 class MacroRecorder;
 
-enum class PointerShape { HIDDEN, ARROW, POPUP, CROSS, COMMAND_BAR };
+enum class PointerShape { ARROW, POPUP, CROSS, COMMAND_BAR };
 
 enum class PointingDevice { MOUSE, KEYBOARD };
 
@@ -41,7 +41,6 @@ public:
 
     // These last until the end of the scope. The limits never hold back the mouse itself.
     ScopedValue<Look> with_look(Look look) { return {look_, look}; }
-    ScopedValue<Look> hidden() { return with_look({PointerShape::HIDDEN}); }
     ScopedValue<PixelBox> with_limits(PixelBox limits) { return {limits_, limits}; }
 
     void set_pointer_shape(PointerShape shape) { look_.shape = shape; }

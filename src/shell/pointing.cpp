@@ -15,7 +15,6 @@ namespace {
 constexpr double least_snap_spacing = 0.1;
 constexpr int passes_before_status = 200;
 constexpr int passes_before_giving_up = 100;  // with Feedback::COMMAND_BAR
-constexpr int alt_bit = 0x80;
 
 char key_of(Arrow arrow) {
     switch (arrow) {
@@ -93,7 +92,7 @@ private:
 
     Outcome handle(AltKey key) {
         if (shell_.player.playing()) return std::nullopt;
-        shell_.recorder.record_key(key.character | alt_bit);
+        shell_.recorder.record_alt_key(key.character);
         shell_.player.start_macro(key.character);
         return std::nullopt;
     }

@@ -19,10 +19,9 @@ enum class Feedback {
     CROSS_HAIR = 2,
     RIGHT_ANGLE = 3,  // the right button changes between horizontal and vertical
     RUBBER_LINE = 4,
-    RUBBER_BOX = 5,  // the right button exchanges the first point and the pointer
-    COMMAND_BAR =
-        6,        // digits are results; also ends with nothing when the pointer moves or rests for a while
-    TYPING = 16,  // as NONE, with the cross; "Quit" gives Enter
+    RUBBER_BOX = 5,   // the right button exchanges the first point and the pointer
+    COMMAND_BAR = 6,  // digits are results; gives nothing when the pointer moves or has rested
+    TYPING = 16,      // as NONE, with the cross; "Quit" gives Enter
 };
 
 // The keys that the arrows give with Feedback::NONE and Feedback::TYPING.

@@ -29,6 +29,7 @@ struct PopupOptions {
 std::optional<int> popup_menu(Shell& shell, Menu& menu, const PopupOptions& options = {});
 
 // Opens the popup again until an item is chosen. Only a menu that has nothing to choose gives 0 instead.
+// Without `on_close` the window cannot be closed meanwhile, which only unsaved work justifies.
 int choose(Shell& shell, Menu& menu, const PopupOptions& options = {});
 
 }  // namespace moxten

@@ -14,14 +14,16 @@ namespace {
 
 constexpr int passes_per_blink = 1000;
 
-// Clicks and extended keys are dropped. A prompt has no "Quit", so it refuses to close the window.
-char await_key(Shell& shell, PixelBox cursor) {
+enum class Closing { REFUSED, ACCEPTED };
+
+// Nothing when the window is closed. Clicks and extended keys are dropped.
+std::optional<char> await_key(Shell& shell, PixelBox cursor) {
     const auto look = shell.pointer.with_look({PointerShape::CROSS, cursor.min + Pixel{2, -6}});
     for (int pass = 0;; pass = (pass + 1) % (2 * passes_per_blink)) {
         const InputEvent event = shell.input.next_event(ClickTiming::AT_RELEASE);
         shell.input.take_event();
         if (const auto* key = std::get_if<TypedKey>(&event)) return key->character;
-        if (std::holds_alternative<CloseRequest>(event)) beep(shell);
+        if (std::holds_alternative<CloseRequest>(event)) return std::nullopt;
         if (pass % passes_per_blink == 0) {
             shell.device.screen().fill(cursor, {pass == 0 ? ui_colour::frame : ui_colour::background});
         }
@@ -39,26 +41,42 @@ std::optional<double> leading_number(std::string_view answer) {
     return std::strtod(decimal.c_str(), nullptr);
 }
 
-}  // namespace
-
-std::string ask_text(Shell& shell, int line, std::string_view prompt, const TextEntry& entry) {
+std::optional<std::string> read_answer(Shell& shell, int line, std::string_view prompt,
+                                       const TextEntry& entry, Closing closing) {
     const std::size_t max_length = std::min(entry.max_length, max_answer_length);
     const std::string question(prompt);
     std::string answer = copy_bounded(entry.initial, max_length);
     shell.messages.show_message(line, Align::LEFT, question + answer);
 
     while (true) {
-        const char key = await_key(shell, shell.messages.show_entry(line, question + answer));
+        const std::optional<char> key = await_key(shell, shell.messages.show_entry(line, question + answer));
         if (key == enter_key) break;
-        if (key == backspace_key) {
-            if (!answer.empty()) answer.pop_back();
-            continue;
+        if (!key && closing == Closing::ACCEPTED) {
+            shell.messages.clear_message(line);
+            return std::nullopt;
         }
-        if (answer.size() < max_length) answer += key;
-        if (answer.size() == max_length) break;
+        if (!key) {
+            beep(shell);
+        } else if (key == backspace_key) {
+            if (!answer.empty()) answer.pop_back();
+        } else {
+            if (answer.size() < max_length) answer += *key;
+            if (answer.size() == max_length) break;
+        }
     }
     shell.messages.show_entry(line, question + answer);
     return answer;
+}
+
+}  // namespace
+
+std::string ask_text(Shell& shell, int line, std::string_view prompt, const TextEntry& entry) {
+    return read_answer(shell, line, prompt, entry, Closing::REFUSED).value_or("");
+}
+
+std::optional<std::string> ask_text_or_quit(Shell& shell, int line, std::string_view prompt,
+                                            const TextEntry& entry) {
+    return read_answer(shell, line, prompt, entry, Closing::ACCEPTED);
 }
 
 double ask_real(Shell& shell, std::string_view name, double current, double minimum, double maximum) {
@@ -69,14 +87,15 @@ RealAnswer ask_real_answer(Shell& shell, std::string_view name, double current, 
                            double maximum) {
     const std::string label(name);
     while (true) {
-        const std::string answer = ask_text(shell, 3, formatted("enter %s (%g) = ", label.c_str(), current));
-        const std::optional<double> value = answer.empty() ? current : leading_number(answer);
+        const auto answer = ask_text_or_quit(shell, 3, formatted("enter %s (%g) = ", label.c_str(), current));
+        if (!answer) return {.value = current, .text = "", .closes_window = true};
+        const std::optional<double> value = answer->empty() ? current : leading_number(*answer);
         if (!value) {
             beep(shell);
             show_numbered_message(shell, 1, Align::CENTRED, Message::NOT_NUMERIC);
-        } else if (answer.empty() || (*value >= minimum && *value <= maximum)) {
+        } else if (answer->empty() || (*value >= minimum && *value <= maximum)) {
             shell.messages.show_message(2, Align::CENTRED, formatted("%s = %g", label.c_str(), *value));
-            return {*value, answer};
+            return {*value, *answer};
         } else {
             acknowledge_message(shell, formatted("entered %20s=%g is not in the range %g to %g",
                                                  label.c_str(), *value, minimum, maximum));

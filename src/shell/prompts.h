@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,15 +17,22 @@ struct TextEntry {
     std::size_t max_length = max_answer_length;  // the answer ends by itself when it is this long
 };
 
+// For a question that must be answered: closing the window only beeps.
 std::string ask_text(Shell& shell, int line, std::string_view prompt, const TextEntry& entry = {});
 
-// Asks until the answer is a number in the range. An empty answer keeps the current value.
+// Closing the window gives nothing.
+std::optional<std::string> ask_text_or_quit(Shell& shell, int line, std::string_view prompt,
+                                            const TextEntry& entry = {});
+
+// Asks until the answer is a number in the range. An empty answer keeps the current value, and so does
+// closing the window.
 double ask_real(Shell& shell, std::string_view name, double current, double minimum, double maximum);
 
 // The same, for a caller to whom the words behind the number mean something.
 struct RealAnswer {
     double value = 0.0;
     std::string text;
+    bool closes_window = false;
 };
 RealAnswer ask_real_answer(Shell& shell, std::string_view name, double current, double minimum,
                            double maximum);

@@ -30,7 +30,8 @@ public:
     void acknowledge(std::string_view text) override { acknowledge_message(shell_, text); }
 
     AuditChoice ask_about_audit_trail() override {
-        return static_cast<AuditChoice>(choose(shell_, shell_.state.menus.audit_delete_menu));
+        const PopupOptions options = {.on_close = static_cast<int>(AuditChoice::KEEP_TRAIL)};
+        return static_cast<AuditChoice>(choose(shell_, shell_.state.menus.audit_delete_menu, options));
     }
 
 private:
@@ -46,15 +47,20 @@ public:
     }
     void acknowledge(std::string_view text) override { acknowledge_message(shell_, text); }
 
-    std::string ask(int line, std::string_view prompt) override { return ask_text(shell_, line, prompt); }
-    void ask_key(std::string_view prompt) override { ask_text(shell_, 3, prompt, {.max_length = 1}); }
+    std::optional<std::string> ask(int line, std::string_view prompt) override {
+        return ask_text_or_quit(shell_, line, prompt);
+    }
+    std::optional<std::string> ask_key(std::string_view prompt) override {
+        return ask_text_or_quit(shell_, 3, prompt, {.max_length = 1});
+    }
 
-    Pixel ask_click() override {
+    std::optional<Pixel> ask_click() override {
         const auto look = shell_.pointer.with_look({PointerShape::ARROW});
         while (true) {
             const InputEvent event = shell_.input.next_event_with_keys(ClickTiming::AT_RELEASE);
             shell_.input.take_event();
             if (std::holds_alternative<Click>(event) && shell_.pointer.in_drawing_area()) return pointer();
+            if (std::holds_alternative<CloseRequest>(event)) return std::nullopt;
             if (is_nothing(event)) shell_.input.idle();
         }
     }

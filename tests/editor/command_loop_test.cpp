@@ -119,5 +119,13 @@ TEST(CommandLoop, WhatWasRecordedPlaysBackToTheSameDrawing) {
     EXPECT_EQ(playing.popup(), "");
 }
 
+TEST(CommandLoop, ARecordingKeepsALockingKeyAndLeavesOutTheAnswersToAnotherMacro) {
+    TestEditor editor;
+    editor.file("ALT-B.MAC", "[ASKNUMBER 1 width][ASKPOINT 2 3 corner]").type("\v").answer("").answer("");
+    editor.alt('B').answer("12").left({30, 40}).alt('C').acknowledge();
+    editor.press(scan_code::alt_f1).type("\v");
+    EXPECT_EQ(editor.host.folder.read("ALT-K.MAC"), "[AltB]\n[AltC]\n[DoubleLMB]\n");
+}
+
 }  // namespace
 }  // namespace moxten

@@ -100,6 +100,36 @@ TEST(MainLoop, OnlyChangedWorkMeetsTheUpdateMenu) {
     EXPECT_EQ(editor.host.folder.read("PLANT.DRA"), one_stream);
 }
 
+TEST(MainLoop, ClosingTheWindowGetsOutOfQuestionsAndChangesNothing) {
+    for (const char* keys : {"ZS1.7\rQ", "ZS12", "VF1", "It\rname", "\v"}) {
+        TestEditor editor(one_stream);
+        editor.middle({90, 90}).type(keys);
+        const std::string drawn = editor.items();
+        const double scale = editor.drawing().view.drawing_scale;
+        for (int tries = 0; tries < 3; ++tries) editor.close_window();
+        EXPECT_THAT(editor.popup(), StartsWith("UPDATE file")) << keys;
+        EXPECT_FALSE(editor.choose("SAVE").type("x").close_window().returned());
+        EXPECT_EQ(editor.items(), drawn);
+        EXPECT_EQ(editor.drawing().view.drawing_scale, scale);
+        EXPECT_THAT(editor.host.folder.names(), ElementsAre("PLANT.DRA"));
+    }
+}
+
+TEST(MainLoop, ClosingTheWindowStopsAMacroThatAsks) {
+    for (const std::string question : {"[PAUSE]", "[ASKPOINT 1 2 a]", "[ASKNUMBER 1 a]", "[ASKSWITCH 1 a]"}) {
+        TestEditor editor;
+        editor.macro(question + "[AbsMove 40 0 0][MMB]").close_window().close_window();
+        EXPECT_THAT(editor.popup(), StartsWith("Create NORVAKE input file")) << question;
+    }
+}
+
+TEST(Program, ClosingTheWindowInsteadOfNamingADrawingEndsIt) {
+    TestHost host;
+    host.type("pla").close_window();
+    EXPECT_EQ(run_editor(host, {}), 0);
+    EXPECT_FALSE(host.in_graphics_mode());
+}
+
 TEST(MainLoop, LeavingEndsARecording) {
     TestEditor editor;
     editor.type("\v").answer("").answer("").type("Q").choose("EXIT");

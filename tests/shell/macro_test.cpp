@@ -22,19 +22,20 @@ protected:
         EXPECT_FALSE(player.playing()) << "the macro would answer its own popup";
         popups.emplace_back(text);
     }
-    std::string ask(int line, std::string_view prompt) override {
+    std::optional<std::string> ask(int line, std::string_view prompt) override {
         ask_key(prompt);
         shown.back()[0] = static_cast<char>('0' + line);
         std::string answer = answers.at(0);
         answers.pop_front();
         return answer;
     }
-    void ask_key(std::string_view prompt) override {
+    std::optional<std::string> ask_key(std::string_view prompt) override {
         EXPECT_FALSE(player.playing());
         show(3, prompt);
         at = {300, 460};
+        return " ";
     }
-    Pixel ask_click() override { return {41, 42}; }
+    std::optional<Pixel> ask_click() override { return Pixel{41, 42}; }
     Pixel pointer() override { return at; }
     void move_pointer(Pixel position) override { path.push_back(at = position); }
     void move_pointer_to_first_point() override { at = {50, 60}; }
@@ -111,8 +112,7 @@ TEST_F(Macros, AnEventStaysUntilItIsTaken) {
     player.next_macro_event();
     EXPECT_EQ(std::get<MacroKey>(player.next_macro_event()).code, 'x');
     player.take_event();
-    player.next_macro_event(KeysAccepted::NO);
-    EXPECT_THAT(popups, Contains("Error in line 1 of keyboard macro ALT-A.MAC"));
+    EXPECT_EQ(std::get<MacroKey>(player.next_macro_event()).code, 'y');
 }
 
 TEST_F(Macros, MovesAndWaitsTakeTheirTime) {
@@ -125,7 +125,7 @@ TEST_F(Macros, QuestionsGoToTheUser) {
     answers = {"7", "none", "y"};
     EXPECT_EQ(play("[ASKPOINT 1 2 the Pump][ASKNUMBER 3 count][ASKNUMBER 3 count][ASKSWITCH 4 more][PAUSE]"
                    "[CASE 4 Y] {[LMB]}[DISPLAY1 ?1,?2,?3 ?21 ok?]"),
-              "<0 2 0 0>");
+              "<0 2 41 42>");
     EXPECT_THAT(
         shown,
         ElementsAre("2:Using macro ALT-K.MAC", "3:Digitize point <middle mouse> for the Pump :",
@@ -173,14 +173,18 @@ TEST_F(Macros, ALetterCannotNameAPath) {
 
 TEST_F(Macros, RecordKeysButtonsAndMovement) {
     start_recording();
-    for (const int key : {int{'Q'}, enter_key, 30, int{'['}, 'B' | 0x80}) recorder.record_key(key);
+    recorder.record_key('Q');
+    recorder.record_key(enter_key);
+    recorder.record_arrow(Arrow::UP);
+    recorder.record_key('[');
+    recorder.record_alt_key('B');
     at.x += 10;
-    recorder.record_button(MouseButton::LEFT, ClickKind::CLICK);
-    recorder.record_button(MouseButton::LEFT, ClickKind::DOUBLE_CLICK);
+    recorder.record_click({MouseButton::LEFT, ClickKind::CLICK});
+    recorder.record_click({MouseButton::LEFT, ClickKind::DOUBLE_CLICK});
     recorder.pointer_placed(at = {200, 200});
     at.y -= 3;
-    recorder.record_button(MouseButton::RIGHT, ClickKind::HELD);
-    recorder.record_button(MouseButton::MIDDLE, ClickKind::DOUBLE_CLICK);
+    recorder.record_click({MouseButton::RIGHT, ClickKind::HELD});
+    recorder.record_click({MouseButton::MIDDLE, ClickKind::DOUBLE_CLICK});
     for (int count = 0; count < 62; ++count) recorder.record_key('x');
     EXPECT_EQ(recorded(),
               "Q[Enter]\n[Up][[][AltB]\n[RelMove 10 0 0][LMB][RelMove 0 -3 0][PushRMB][DoubleMMB]\n" +

@@ -66,8 +66,7 @@ void TestEditor::start() {
         const CommandLine line = parse_command_line(arguments);
         shell_ = initialize_program(host, line, this);
         if (!shell_) throw std::runtime_error("the editor did not start");
-        load_drawing(*shell_, line.command_line_name);
-        run_to_exit();
+        if (load_drawing(*shell_, line.command_line_name)) run_to_exit();
     });
 }
 

@@ -13,9 +13,10 @@ namespace {
 constexpr int cancelled = 0;
 constexpr int first_library = -2;  // the values of the others count down from it
 
-std::string ask_part_name(Shell& shell) {
-    const std::string answer = ask_text(shell, 2, "Enter the part file name: ");
-    return with_default_extension(upper_case(trim_to_length(answer, max_text_length)), ".PAR");
+std::optional<std::string> ask_part_name(Shell& shell) {
+    const auto answer = ask_text_or_quit(shell, 2, "Enter the part file name: ");
+    if (!answer) return std::nullopt;
+    return with_default_extension(upper_case(trim_to_length(*answer, max_text_length)), ".PAR");
 }
 
 // The names have the values 1, 2, 3 and so on.

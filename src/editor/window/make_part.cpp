@@ -14,10 +14,11 @@ namespace moxten {
 namespace {
 
 std::optional<std::string> choose_name(Shell& shell, Product product) {
-    const std::string name =
-        product == Product::COPY
-            ? std::string(copy_file)
-            : drawing_file_name(ask_text(shell, 2, "Enter the part file name: "), ".PAR");
+    const std::optional<std::string> given = product == Product::COPY
+                                                 ? std::string(copy_file)
+                                                 : ask_text_or_quit(shell, 2, "Enter the part file name: ");
+    if (!given) return std::nullopt;
+    const std::string name = drawing_file_name(*given, ".PAR");
     // The copy file is scratch, unless it is the very drawing that is being edited.
     const bool scratch =
         product == Product::COPY && !shell.host.files().same_file(name, shell.state.drawing_name);

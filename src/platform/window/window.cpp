@@ -12,8 +12,11 @@ using namespace std::chrono_literals;
 constexpr std::chrono::microseconds frame_time = 16'667us;
 constexpr std::chrono::microseconds event_interval = 2ms;
 
-// Waking up is what an idle editor pays for, so several passes share one sleep.
-constexpr int passes_for_each_sleep = 16;
+// Waking up is what an idle editor pays for, so many passes share one sleep: a short one while the user is
+// at work, and after that a long one, which the next event ends at once.
+constexpr std::chrono::milliseconds short_sleep = 8ms;
+constexpr std::chrono::milliseconds long_sleep = 100ms;
+constexpr std::chrono::milliseconds quiet_before_long_sleep = 1s;
 
 SDL_Window* create_window(PixelSize screen, PixelSize room) {
     const int multiple = std::max(whole_multiple(screen, room), 1);
@@ -65,8 +68,17 @@ void Window::wait(std::chrono::microseconds duration) {
 }
 
 void Window::idle() {
-    idle_passes_ = (idle_passes_ + 1) % passes_for_each_sleep;
-    if (idle_passes_ == 0) wait(idle_pass * passes_for_each_sleep);
+    if (--passes_slept_for_ > 0) return;
+    if (Time::now() - last_event_ < quiet_before_long_sleep) {
+        wait(short_sleep);
+        passes_slept_for_ = short_sleep / idle_pass;
+    } else {
+        show();
+        const bool woken = SDL_WaitEventTimeout(nullptr, long_sleep.count()) != 0;
+        take_events();
+        frame_due_ = Time::now() + frame_time;
+        passes_slept_for_ = woken ? 0 : long_sleep / idle_pass;
+    }
 }
 
 void Window::move_pointer(Pixel position) {
@@ -89,30 +101,40 @@ Viewport Window::viewport() const {
 }
 
 void Window::show() {
-    if (screen_.changed() || exposed_) {
-        copy_screen_to_texture();
-        SDL_RenderClear(renderer_.get());
-        const Viewport place = viewport();
-        // Sharp pixels would drop whole lines from a picture that is shrunk.
-        const bool shrunk = place.size().width < screen_.width();
-        SDL_SetTextureScaleMode(texture_.get(), shrunk ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        const SDL_Rect target = {place.corner().x, place.corner().y, place.size().width, place.size().height};
-        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
-        SDL_RenderPresent(renderer_.get());
-        screen_.mark_shown();
-        exposed_ = false;
-    }
+    const bool renewed = screen_.changed() && renew_picture();
+    if (renewed || exposed_) show_texture();
+    exposed_ = false;
     frame_due_ = Time::now() + frame_time;
 }
 
-void Window::copy_screen_to_texture() {
+// A dialogue that waits often draws again what is there already, and that is not worth a frame.
+bool Window::renew_picture() {
+    Picture picture = {screen_.shown(), screen_.palette()};
+    screen_.mark_shown();
+    if (picture == picture_) return false;
+    picture_ = std::move(picture);
+    copy_picture_to_texture();
+    return true;
+}
+
+void Window::show_texture() {
+    SDL_RenderClear(renderer_.get());
+    const Viewport place = viewport();
+    // Sharp pixels would drop whole lines from a picture that is shrunk.
+    const bool shrunk = place.size().width < screen_.width();
+    SDL_SetTextureScaleMode(texture_.get(), shrunk ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const SDL_Rect target = {place.corner().x, place.corner().y, place.size().width, place.size().height};
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
+    SDL_RenderPresent(renderer_.get());
+}
+
+void Window::copy_picture_to_texture() {
     void* memory = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_.get(), nullptr, &memory, &pitch) != 0) return;
-    const std::vector<std::uint8_t> indexes = screen_.shown();
-    const Palette palette = screen_.palette();
+    const Palette palette = picture_.palette;
     for (int row = 0; row < screen_.height(); ++row) {
-        const std::span source = std::span(indexes).subspan(row * screen_.width(), screen_.width());
+        const std::span source = std::span(picture_.indexes).subspan(row * screen_.width(), screen_.width());
         Rgb* target = static_cast<Rgb*>(memory) + row * (pitch / sizeof(Rgb));
         std::ranges::transform(source, target, [&](std::uint8_t index) { return palette[index]; });
     }
@@ -121,7 +143,10 @@ void Window::copy_screen_to_texture() {
 
 void Window::take_events() {
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) take(event);
+    while (SDL_PollEvent(&event) != 0) {
+        take(event);
+        last_event_ = Time::now();
+    }
     events_due_ = Time::now() + event_interval;
 }
 

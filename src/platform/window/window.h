@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "platform/screen.h"
 #include "platform/viewport.h"
@@ -41,9 +42,18 @@ private:
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
 
+    struct Picture {
+        std::vector<std::uint8_t> indexes;
+        Palette palette{};
+
+        bool operator==(const Picture&) const = default;
+    };
+
     Viewport viewport() const;
     void show();
-    void copy_screen_to_texture();
+    bool renew_picture();
+    void copy_picture_to_texture();
+    void show_texture();
     void take_events();
     void take(const SDL_Event& event);
     void take_motion(WindowPoint point);
@@ -54,9 +64,11 @@ private:
     std::unique_ptr<SDL_Window, Destroy> window_;
     std::unique_ptr<SDL_Renderer, Destroy> renderer_;
     std::unique_ptr<SDL_Texture, Destroy> texture_;
+    Picture picture_;  // in the texture
     bool exposed_ = true;
     std::optional<WindowPoint> warp_target_;
-    int idle_passes_ = 0;
+    int passes_slept_for_ = 0;  // and still to come
+    Time::time_point last_event_;
     Time::time_point events_due_;
     Time::time_point frame_due_;
 };

@@ -83,7 +83,8 @@ private:
         shell_.messages.show_message(1, Align::LEFT, "Edit audit trail entry:");
 
         // A line from a file may be longer than one that is typed, and loses nothing here.
-        const std::string answer = ask_text(shell_, 3, ": ", {text, std::max(max_line_length, text.size())});
+        const std::string answer =
+            ask_text_or_quit(shell_, 3, ": ", {text, std::max(max_line_length, text.size())}).value_or(text);
         if (answer.empty()) {
             lines_.delete_menu_item(line);
             trail_.erase(trail_.begin() + line - 1);
@@ -104,7 +105,8 @@ private:
             lines_before = side == ADD_BEFORE ? line - 1 : line;
         }
         const std::string answer =
-            ask_text(shell_, 3, "Enter new audit trail: ", {.max_length = max_line_length});
+            ask_text_or_quit(shell_, 3, "Enter new audit trail: ", {.max_length = max_line_length})
+                .value_or("");
         if (!answer.empty()) insert_line(lines_before, answer);
     }
 

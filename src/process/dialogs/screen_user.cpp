@@ -70,7 +70,8 @@ void ScreenUser::mark_terminal(const StreamLine& stream, Terminal terminal) {
 
 DataFileType ScreenUser::ask_data_file_type() {
     catch_up();
-    return static_cast<DataFileType>(choose(shell_, shell_.state.menus.data_file_type_menu));
+    const PopupOptions options = {.on_close = static_cast<int>(DataFileType::NORMAL_SPECIFICATIONS)};
+    return static_cast<DataFileType>(choose(shell_, shell_.state.menus.data_file_type_menu, options));
 }
 
 int ScreenUser::ask_results_layer() {

@@ -105,8 +105,8 @@ void build_table(Draft& draft) {
     draft.add_term();
     draft.shell.messages.show_message(2, Align::LEFT, "Enter interpolation points");
     while (true) {
-        const RealAnswer dependent = ask_real_answer(draft.shell, "dependant value or '0 more' to quit",
-                                                     example_value, -any_value, any_value);
+        const RealAnswer dependent =
+            draft.ask_answer("dependant value or '0 more' to quit", example_value, -any_value, any_value);
         if (is_no_more(dependent)) return;
         add_spec_data_record(draft.last(), dependent.value, draft.ask("independant value", example_value));
     }

@@ -85,7 +85,14 @@ int SpecificationDraft::choose(Menu Menus::*menu, const std::vector<int>& refuse
 }
 
 double SpecificationDraft::ask(std::string_view name, double current, double minimum, double maximum) {
-    return ask_real(shell, name, current, minimum, maximum);
+    return ask_answer(name, current, minimum, maximum).value;
+}
+
+RealAnswer SpecificationDraft::ask_answer(std::string_view name, double current, double minimum,
+                                          double maximum) {
+    RealAnswer answer = ask_real_answer(shell, name, current, minimum, maximum);
+    if (answer.closes_window) throw DraftAbandoned{DraftAbandoned::RETURN_TO_DRAWING};
+    return answer;
 }
 
 bool SpecificationDraft::next_shares_bubble() const {

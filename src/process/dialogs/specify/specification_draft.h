@@ -11,6 +11,7 @@
 #include "process/dialogs/label_placement.h"
 #include "process/generator/free_variable.h"
 #include "shell/menus.h"
+#include "shell/prompts.h"
 
 namespace moxten {
 
@@ -57,6 +58,7 @@ public:
     int choose(Menu Menus::*menu, const std::vector<int>& refused = {});
     double ask(std::string_view name, double current, double minimum = -any_value,
                double maximum = any_value);
+    RealAnswer ask_answer(std::string_view name, double current, double minimum, double maximum);
 
     Shell& shell;
     const FreeVariable& free;
