@@ -80,15 +80,13 @@ Label folded(Label label) {
 }
 
 // Nothing, after a beep, when the user quits or there is nothing to find.
-std::optional<Pick> pick_example(Shell& shell, const char* what, ItemKind mask) {
+std::optional<Pick> pick_example(Shell& shell, std::string_view prompt, ItemKind mask) {
     DrawingGlobals& drawing = shell.drawing;
     const ScopedValue narrowed(shell.state.pick_mask, mask);
     shell.bar.clear_command_bar();
     for (;;) {
         pointer_to_world_point(shell, drawing.second_point);
-        shell.messages.show_message(
-            3, Align::CENTRED,
-            formatted("Select %s to resemble <middle mouse>        Quit <right mouse>", what));
+        shell.messages.show_message(3, Align::CENTRED, prompt);
         const PickResult answer = pick_second_point(shell, Feedback::POINTER);
         if (answer.is('S', Button::MIDDLE)) break;
 
@@ -104,7 +102,8 @@ std::optional<Pick> pick_example(Shell& shell, const char* what, ItemKind mask) 
 }
 
 void resemble_line(Shell& shell) {
-    const auto pick = pick_example(shell, "line", items_with_lines);
+    const auto pick = pick_example(shell, "Select line to resemble <middle mouse>        Quit <right mouse>",
+                                   items_with_lines);
     if (!pick) return;
     Attributes& attributes = shell.drawing.attributes;
     if (auto* const* stream = std::get_if<StreamLine*>(&pick->piece)) {
@@ -121,7 +120,8 @@ void resemble_line(Shell& shell) {
 }
 
 void resemble_text(Shell& shell) {
-    const auto pick = pick_example(shell, "text", ITEM_ANY);
+    const auto pick =
+        pick_example(shell, "Select text to resemble <middle mouse>        Quit <right mouse>", ITEM_ANY);
     if (!pick) return;
     Attributes& attributes = shell.drawing.attributes;
     if (auto* const* text = std::get_if<TextRecord*>(&pick->piece)) {

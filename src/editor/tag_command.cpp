@@ -119,9 +119,10 @@ private:
         shell_.messages.show_status_word("tagging");
         shell_.bar.set({{"View", 'V'}, {"Zoom", 'Z'}, {"Set", 'S'}});
         show_tag_type();
-        const std::string what = item.texts.empty() ? "new tag" : "appending to tag";
-        shell_.messages.show_message(3, Align::CENTRED,
-                                     what + ":  Move <left mouse>      Text entry mode <middle mouse>");
+        shell_.messages.show_message(
+            3, Align::CENTRED,
+            item.texts.empty() ? "new tag:  Move <left mouse>      Text entry mode <middle mouse>"
+                               : "appending to tag:  Move <left mouse>      Text entry mode <middle mouse>");
     }
 
     void type_tags(DrawItem& item) {

@@ -15,10 +15,19 @@
 namespace moxten {
 namespace {
 
-constexpr std::string_view how_to_steer = "<use cursor keys> <numbers set fast/slow>  Quit<middle mouse>";
+constexpr std::string_view point_prompt =
+    "position point:<use cursor keys> <numbers set fast/slow>  Quit<middle mouse>";
+constexpr std::string_view centre_prompt =
+    "position center:<use cursor keys> <numbers set fast/slow>  Quit<middle mouse>";
+constexpr std::string_view text_prompt =
+    "position text: <use cursor keys> <numbers set fast/slow>  Quit<middle mouse>";
+constexpr std::string_view element_prompt =
+    "position cont: <use cursor keys> <numbers set fast/slow>  Quit<middle mouse>";
+constexpr std::string_view label_prompt =
+    "position spec: <use cursor keys> <numbers set fast/slow>  Quit<middle mouse>";
 
 struct Move {
-    std::string_view subject = "position point:";
+    std::string_view prompt = point_prompt;
     double StepFactors::*step_factor = &StepFactors::points;
     Point start;
     std::function<void(Point)> put;
@@ -36,7 +45,7 @@ public:
     void run() {
         Positioning positioning(shell_, shell_.state.step_factors.*move_.step_factor,
                                 Locate::RELATIVE_OR_ABSOLUTE);
-        shell_.messages.show_message(3, Align::CENTRED, std::string(move_.subject).append(how_to_steer));
+        shell_.messages.show_message(3, Align::CENTRED, move_.prompt);
         while (true) {
             const PickResult pick = positioning.read_position_key(place_);
             if (pick.is('Q') && may_end(pick)) break;
@@ -159,7 +168,7 @@ void move_line_end(Shell& shell, DrawItem& item, StoredPoint& end) {
 
 void move_centre(Shell& shell, DrawItem& circle) {
     Move move = point_of_element(shell, circle, circle.as<ArcElement>().centre);
-    move.subject = "position center:";
+    move.prompt = centre_prompt;
     Steering(shell, std::move(move)).run_and_draw();
 }
 
@@ -186,7 +195,7 @@ void move_text_chain(Shell& shell, const TextChain& chain) {
     const auto draw = [&](const Appearance& look) {
         for (const TextRecord& text : chain) shell.renderer.draw_text(text, look);
     };
-    Steering(shell, {"position text: ", &StepFactors::texts, chain.position(), put, draw}).run_and_draw();
+    Steering(shell, {text_prompt, &StepFactors::texts, chain.position(), put, draw}).run_and_draw();
 }
 
 void move_label(Shell& shell, ControlElement& control, Label& label, char glyph, int colour) {
@@ -201,8 +210,8 @@ void move_label(Shell& shell, ControlElement& control, Label& label, char glyph,
         shell.pen.set_stroke({.colour = colour});
         draw_stroke_text(shell.pen, label.position, text_style(label), {&glyph, 1});
     };
-    Steering(shell, {own ? "position cont: " : "position spec: ", &StepFactors::texts, label.position, put,
-                     draw, sketch})
+    Steering(shell,
+             {own ? element_prompt : label_prompt, &StepFactors::texts, label.position, put, draw, sketch})
         .run_and_draw();
     shell.drawing.second_point = label.position;
 }

@@ -86,9 +86,10 @@ SpecTarget Targets::variable_of(DrawItem* entity, const std::string& name, DrawI
         }
     }
 
-    const std::string fault = entity != nullptr ? ": found no variable " + name : " is not connected";
-    generation_.user.offer_to_delete(element, formatted(" at (%g,%g)", label.x, label.y) + fault,
-                                     Flashing::QUICK);
+    const std::string fault =
+        entity != nullptr ? formatted(" at (%g,%g): found no variable %s", label.x, label.y, name.c_str())
+                          : formatted(" at (%g,%g) is not connected", label.x, label.y);
+    generation_.user.offer_to_delete(element, fault, Flashing::QUICK);
     throw GenerationStopped();
 }
 

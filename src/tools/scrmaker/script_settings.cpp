@@ -144,14 +144,12 @@ const PartMapping* ScriptSettings::mapping_of(std::string_view part) const {
 ScriptSettings read_script_settings(std::string_view text, std::ostream& console) {
     ScriptSettings settings;
     for (const std::string_view line : split_lines(text)) {
-        const auto report = [&](std::string_view fault) {
-            console << "(scrmaker.ini) " << fault << ": " << line << '\n';
-        };
+        const auto report = [&](std::string_view fault) { console << fault << line << '\n'; };
         const bool has_line_end = line.end() != text.end();
         const auto verdict = take_line(settings, line);
-        if (!verdict && has_line_end) report("could not decipher");
-        if (verdict && !verdict->counted) report("wrong number of options");
-        if (verdict && !verdict->correct) report("incorrect options");
+        if (!verdict && has_line_end) report("(scrmaker.ini) could not decipher: ");
+        if (verdict && !verdict->counted) report("(scrmaker.ini) wrong number of options: ");
+        if (verdict && !verdict->correct) report("(scrmaker.ini) incorrect options: ");
     }
     return settings;
 }
