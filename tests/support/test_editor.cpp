@@ -39,6 +39,15 @@ bool near_line(Pixel pixel, Pixel from, Pixel to) {
            std::abs(across) <= 1.5 * std::hypot(along.x, along.y);
 }
 
+// Where the feedback of the command loop may lie.
+bool under_feedback(Pixel pixel, Feedback feedback, Pixel anchor, Pixel pointer) {
+    const auto in_line_with = [pixel](Pixel other) { return pixel.x == other.x || pixel.y == other.y; };
+    if (feedback == Feedback::CROSS_HAIR) return in_line_with(pointer);
+    if (feedback == Feedback::RIGHT_ANGLE || feedback == Feedback::RUBBER_BOX)
+        return in_line_with(pointer) || in_line_with(anchor);
+    return near_line(pixel, anchor, pointer);
+}
+
 }  // namespace
 
 TestEditor::TestEditor(std::string_view drawing_text, std::string_view name) : arguments{std::string(name)} {
@@ -322,11 +331,14 @@ testing::AssertionResult TestEditor::screen_matches_repaint(int holes) {
     const PixelBox area = shell_->device.drawing_area_bounds();
     const Pixel anchor = screen_point(*shell_, drawing().first_point);
     const Pixel pointer = actual.pointer() ? actual.pointer()->position : shell_->pointer.position();
+    const Feedback feedback = cursor_feedback(*shell_);
     int stray = 0;
     int missing = 0;
     for (Pixel at; at.y <= area.max.y; ++at.y) {
+        const PixelBox row = {{0, at.y}, {area.max.x, at.y}};
+        if (actual.save(row).pixels == fresh.save(row).pixels) continue;
         for (at.x = 0; at.x <= area.max.x; ++at.x) {
-            if (actual.pixel(at) == fresh.pixel(at) || near_line(at, anchor, pointer)) continue;
+            if (actual.pixel(at) == fresh.pixel(at) || under_feedback(at, feedback, anchor, pointer)) continue;
             ++(fresh.pixel(at) == 0 ? stray : missing);
         }
     }

@@ -111,6 +111,7 @@ public:
     // The lines of the popup that is open, with '|' between them; empty when there is none.
     std::string popup();
     std::vector<int> disabled_values();  // of its items, in order
+    const std::optional<Menu>& open_menu() const { return popup_; }
 
     // What the user was told, in order: "2: Line too short", "popup: Please acknowledge:|...", "beep".
     // Blank messages and the idle status line are left out.
