@@ -72,16 +72,17 @@ bool erase_point(PointList& points, const ConnectionPoint& point) {
 }
 
 PointIndex::Found find_or_create(Elements& elements, Point position, double tolerance,
-                                 std::optional<int> file_id) {
+                                 std::optional<int> file_id, const ConnectionPoint* avoided = nullptr) {
     const PointSearch search(position, match_tolerance(tolerance));
     const auto stop = std::ranges::find_if_not(
         elements.points, [&](const ConnectionPoint& point) { return search.passes(point.position); });
-    if (stop != elements.points.end() && search.matches(stop->position)) return {*stop, false};
+    if (stop != elements.points.end() && &*stop != avoided && search.matches(stop->position))
+        return {*stop, false};
 
     // In a file, the ends that were joined have the very same coordinates.
     const PointSearch second_look(position, file_id ? 0.0 : match_tolerance(tolerance));
     const auto missed = std::find_if(stop, elements.points.end(), [&](const ConnectionPoint& point) {
-        return second_look.matches(point.position);
+        return &point != avoided && second_look.matches(point.position);
     });
     if (missed != elements.points.end()) return {*missed, false};
 
@@ -103,7 +104,9 @@ ConnectionPoint& connect_line_end(Elements& elements, Point position, double tol
 
 ConnectionPoint& connect_line_end(Elements& elements, DrawItem& stream, LineEnd end, Point position,
                                   double tolerance, std::optional<int> file_id) {
-    const PointIndex::Found found = find_or_create(elements, position, tolerance, file_id);
+    // Seen from far away a whole stream lies within the tolerance, but it must not shrink to one point.
+    const ConnectionPoint* own_start = end == LineEnd::END ? stream.as<StreamLine>().start : nullptr;
+    const PointIndex::Found found = find_or_create(elements, position, tolerance, file_id, own_start);
     attach_line_end(stream, end, found.point);
     if (found.is_new) connect_point_to_units(elements, found.point, end, stream, tolerance);
     return found.point;

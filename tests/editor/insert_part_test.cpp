@@ -53,6 +53,13 @@ TEST(InsertPart, ALocalPartLandsOnTheCurrentPointAndWithoutAViewRecordLeavesItTh
     EXPECT_TRUE(editor.screen_matches_repaint(0));
 }
 
+TEST(InsertPart, SeenFromFarAwayItsStreamsKeepTheirLength) {
+    TestEditor editor("S 100 50 100 50 0 0 50\n");
+    editor.file("VALVE.PAR", valve).type("I").choose("VALVE.PAR").type("P");
+    EXPECT_GT(editor.drawing().view.tolerance, 10.0);
+    EXPECT_EQ(streams(editor), "(100 50 110 50)");
+}
+
 TEST(InsertPart, ScalesMirrorsAndTurnsAddUpAndAreRecorded) {
     TestEditor editor;
     insert(editor.file("FLAG.PAR", flag), {100, 50}, "flag");

@@ -22,11 +22,12 @@ constexpr int any_number_of_holes = 1'000'000;
 std::string small_plant() {
     return water({"TEMPERATURE", "PRESSURE"}) + unit({60, 50}) + name("M1") + tag(TagType::MOXTEN, "MIXER") +
            stream({10, 55}, {60, 55}, 101) + tag(TagType::NAME, "FEED", 2, {15, 60}) +
-           stream({10, 90}, {40, 90}, 103) + stream({40, 90}, {40, 65}, 104) + stream({40, 65}, {60, 65}, 105) +
-           stream({80, 60}, {120, 60}, 107) + tag(TagType::FORMAT, "(#)W", 200, {90, 66}) +
-           stream({120, 60}, {150, 60}, 108) + stream({120, 60}, {120, 20}, 110) +
-           spec("WATER", {30, 55}, 5) + measurement("WATER", 4, 1, {100, 60}) +
-           spec("TEMPERATURE", {45, 55}, 20) + part("KIT.PAR", "K1", unit({20, 10})) +
+           stream({10, 90}, {40, 90}, 103) + stream({40, 90}, {40, 65}, 104) +
+           stream({40, 65}, {60, 65}, 105) + stream({80, 60}, {120, 60}, 107) +
+           tag(TagType::FORMAT, "(#)W", 200, {90, 66}) + stream({120, 60}, {150, 60}, 108) +
+           stream({120, 60}, {120, 20}, 110) + spec("WATER", {30, 55}, 5) +
+           measurement("WATER", 4, 1, {100, 60}) + spec("TEMPERATURE", {45, 55}, 20) +
+           part("KIT.PAR", "K1", unit({20, 10})) +
            "LN 60 100 140 100 1 4 5 0.1 0\nLN 60 104 140 104 1 4 5 0.1 0\nLN 60 108 140 108 1 4 5 0.1 0\n";
 }
 
@@ -88,21 +89,45 @@ private:
     }
 
     void check_drawing_and_screen() {
-        const Elements& elements = editor_.drawing().elements;
-        const std::string broken = broken_invariants(elements);
+        const std::string broken = broken_invariants(editor_.drawing().elements);
         if (!require(broken.empty(), broken)) return;
-
         if (std::string saved = editor_.records(); saved != last_saved_) {
-            TestDrawing loaded;
-loaded.drawing_name = editor_.shell().state.drawing_name;
-loaded.read(saved);
-            require(loaded.listener.messages.empty(), testing::PrintToString(loaded.listener.messages));
-            const std::string broken_on_loading = broken_invariants(loaded.drawing.elements);
-            require(broken_on_loading.empty(), "after loading, " + broken_on_loading);
+            check_loading(saved);
             last_saved_ = std::move(saved);
         }
-        const auto matches = editor_.screen_matches_repaint(any_number_of_holes);
-        require(matches, matches.message());
+        check_screen();
+    }
+
+    // Two things are dropped on loading, each with its message: a line shorter than the file format allows,
+    // and the name of a part within a part file.
+    void check_loading(const std::string& saved) {
+        TestDrawing loaded;
+        loaded.drawing_name = editor_.shell().state.drawing_name;
+        loaded.read(saved);
+        const std::string broken = broken_invariants(loaded.drawing.elements);
+        require(broken.empty(), "after loading, " + broken);
+
+        const bool nested = loaded.drawing_name.ends_with(".PAR") && saved.find("\nPA") != std::string::npos;
+        bool line_dropped = false;
+        for (const std::string& message : loaded.listener.messages) {
+            const bool too_short = message.starts_with("close to zero length line");
+            line_dropped = line_dropped || too_short;
+            const bool sub_record = message.starts_with("Unrecognized line in input file:  ");
+            if (!require(too_short || (sub_record && (line_dropped || nested)), message)) return;
+        }
+    }
+
+    // What is hidden, or drawn while it is hidden, stays on the screen until the next repaint.
+    void check_screen() {
+        DrawingGlobals& drawing = editor_.drawing();
+        const bool hiding = !drawing.nonprocess_visible || drawing.layers.invisible.any();
+        {
+            const ScopedValue all_layers(drawing.layers.invisible, LayerInvisible{});
+            const ScopedValue all_graphics(drawing.nonprocess_visible, true);
+            const auto matches = editor_.screen_matches_repaint(any_number_of_holes);
+            require(matches, matches.message());
+        }
+        if (hiding) editor_.type("R");
     }
 
     bool require(bool condition, const std::string& fault) {
@@ -119,7 +144,7 @@ loaded.read(saved);
 
 TEST(RandomInput, NeverBreaksTheDrawingOrLeavesATraceOnTheScreen) {
     unsigned first = 0;
-    unsigned last = 5;
+    unsigned last = 23;
     if (const char* seeds = std::getenv("MOXTEN_SEEDS")) {
         if (std::sscanf(seeds, "%u-%u", &first, &last) == 1) last = first;
     }

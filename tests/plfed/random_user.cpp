@@ -12,9 +12,9 @@ namespace {
 
 constexpr auto usual_numbers =
     std::to_array<std::string_view>({"1", "1", "2", "3", "5", "0.5", "10", "12", "0", "-1", "-10", "20"});
-constexpr auto other_numbers = std::to_array<std::string_view>(
-    {"30", "45", "90", "101", "104", "180", "201", "254", "-90", "359.999", "0.01", ".001", "999", "30000",
-     "-9999", "1e20", "1e999", "x"});
+constexpr auto other_numbers =
+    std::to_array<std::string_view>({"30", "45", "90", "101", "104", "180", "201", "254", "-90", "359.999",
+                                     "0.01", ".001", "999", "30000", "-9999", "1e20", "1e999", "x"});
 constexpr auto file_names = std::to_array<std::string_view>(
     {"valve", "tank", "kit", "mine", "copy.dra", "plant.res", "plant.dra", "a3.bor", "", "no/such"});
 constexpr auto phrases = std::to_array<std::string_view>(
@@ -42,7 +42,8 @@ void add_label(std::vector<Segment>& targets, const Label& label) {
 }
 
 void add_edges(std::vector<Segment>& targets, const std::vector<Vertex>& chain) {
-    for (std::size_t n = 1; n < chain.size(); ++n) targets.push_back({chain[n - 1].position, chain[n].position});
+    for (std::size_t n = 1; n < chain.size(); ++n)
+        targets.push_back({chain[n - 1].position, chain[n].position});
 }
 
 void add_control(std::vector<Segment>& targets, const ControlElement& control) {
@@ -87,7 +88,7 @@ void RandomUser::back_out() {
         editor_.choose("Return to drawing, no update");
     } else if (const std::optional<Menu> menu = editor_.open_menu(); menu && percent(20)) {
         use_popup(*menu);
-    } else if (!menu && at_prompt()) {
+    } else if (!menu && at_prompt() && percent(80)) {
         answer_prompt();
     } else {
         editor_.close_window();
@@ -109,7 +110,10 @@ std::string RandomUser::recent_actions() const {
 // The pointer then stands under the cursor in the message area.
 bool RandomUser::at_prompt() {
     const auto& sprite = editor_.screen().pointer();
-    return sprite && sprite->position != editor_.shell().pointer.position() &&
+    const std::string lines = editor_.message(1) + editor_.message(2) + editor_.message(3);
+    const bool asks =
+        contains(lines, "nter ") || contains(lines, "Overwrite?") || editor_.message(3).starts_with(": ");
+    return asks && sprite && sprite->position != editor_.shell().pointer.position() &&
            sprite->position.y > editor_.shell().device.drawing_area_bounds().max.y;
 }
 

@@ -338,7 +338,8 @@ testing::AssertionResult TestEditor::screen_matches_repaint(int holes) {
         const PixelBox row = {{0, at.y}, {area.max.x, at.y}};
         if (actual.save(row).pixels == fresh.save(row).pixels) continue;
         for (at.x = 0; at.x <= area.max.x; ++at.x) {
-            if (actual.pixel(at) == fresh.pixel(at) || under_feedback(at, feedback, anchor, pointer)) continue;
+            if (actual.pixel(at) == fresh.pixel(at) || under_feedback(at, feedback, anchor, pointer))
+                continue;
             ++(fresh.pixel(at) == 0 ? stray : missing);
         }
     }

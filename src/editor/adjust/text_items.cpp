@@ -116,9 +116,7 @@ private:
 
     void take_newest() const {
         const ModeSettings& settings = newest_settings(shell_);
-        const bool other_width = chain_.first->label.width != stored(settings.text_width);
         for (TextRecord& text : chain_) take_text_settings(settings, text.label, text.colour, text.layer);
-        if (other_width) lay_out();
     }
 
     void lay_out() const {

@@ -203,7 +203,7 @@ TEST(ValueEditors, ChangeEveryTextOfAChainAndNoOther) {
         {text, "TK", chain("100 100", "120 100", "128 100", "5 4 0 3 11 6")},
         {text, "TQ", {}, "Tag type unchanged"},
         {text, "PR1\r1\rA50\r150\rQ", chain("50 150", "70 150", "78 150", "5 4 0 3 11 2")},
-        {text, "N", chain("100 100", "110 100", "114 100", "2.5 2 0 7 2 2")},
+        {text, "N", chain("100 100", "120 100", "128 100", "2.5 2 0 7 2 2")},
         {text,
          "E\b\bX\r\r",
          {{"ABCDE\n T 120 100 5 4 0 3 11 2 FG\n T 128 100 5 4 0 3 11 2 HIJ", "ABCDEFGHX"}}},
