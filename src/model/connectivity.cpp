@@ -104,8 +104,9 @@ ConnectionPoint& connect_line_end(Elements& elements, Point position, double tol
 
 ConnectionPoint& connect_line_end(Elements& elements, DrawItem& stream, LineEnd end, Point position,
                                   double tolerance, std::optional<int> file_id) {
-    // Seen from far away a whole stream lies within the tolerance, but it must not shrink to one point.
-    const ConnectionPoint* own_start = end == LineEnd::END ? stream.as<StreamLine>().start : nullptr;
+    // Seen from far away a whole stream of a part lies within the tolerance; it must not shrink to a point.
+    const bool coarse = end == LineEnd::END && tolerance > least_tolerance;
+    const ConnectionPoint* own_start = coarse ? stream.as<StreamLine>().start : nullptr;
     const PointIndex::Found found = find_or_create(elements, position, tolerance, file_id, own_start);
     attach_line_end(stream, end, found.point);
     if (found.is_new) connect_point_to_units(elements, found.point, end, stream, tolerance);

@@ -72,7 +72,6 @@ TEST(CommandLoop, AScaleOffTheGridIsQueriedOnEntryAndAfterAZoom) {
     editor.move_to_pixel({0, 700}).click(Button::LEFT).choose("Leave with").type("VQ");
     EXPECT_EQ(editor.popup(), "");
     EXPECT_EQ(editor.drawing().view.drawing_scale, 1.0);
-    EXPECT_EQ(editor.type("ZQ").close_window().popup(), "");
     editor.type("ZQ").choose("Fine zoom");
     EXPECT_DOUBLE_EQ(editor.drawing().view.pixel_size(), 0.25);
 

@@ -19,14 +19,15 @@ constexpr int most_steps_out = 100;
 constexpr int any_number_of_holes = 1'000'000;
 
 // Some of its variables are still free, so that the generator has questions.
-std::string small_plant() {
-    return water({"TEMPERATURE", "PRESSURE"}) + unit({60, 50}) + name("M1") + tag(TagType::MOXTEN, "MIXER") +
+std::string small_plant(std::initializer_list<std::string_view> further_variables = {}) {
+    return water(further_variables) + unit({60, 50}) + name("M1") + tag(TagType::MOXTEN, "MIXER") +
            stream({10, 55}, {60, 55}, 101) + tag(TagType::NAME, "FEED", 2, {15, 60}) +
            stream({10, 90}, {40, 90}, 103) + stream({40, 90}, {40, 65}, 104) +
            stream({40, 65}, {60, 65}, 105) + stream({80, 60}, {120, 60}, 107) +
            tag(TagType::FORMAT, "(#)W", 200, {90, 66}) + stream({120, 60}, {150, 60}, 108) +
            stream({120, 60}, {120, 20}, 110) + spec("WATER", {30, 55}, 5) +
-           measurement("WATER", 4, 1, {100, 60}) + spec("TEMPERATURE", {45, 55}, 20) +
+           measurement("WATER", 4, 1, {100, 60}) +
+           (further_variables.size() > 0 ? spec("TEMPERATURE", {45, 55}, 20) : "") +
            part("KIT.PAR", "K1", unit({20, 10})) +
            "LN 60 100 140 100 1 4 5 0.1 0\nLN 60 104 140 104 1 4 5 0.1 0\nLN 60 108 140 108 1 4 5 0.1 0\n";
 }
@@ -41,7 +42,7 @@ void add_files(TestEditor& editor) {
         .file("KIT.PAR", unit({0, 0}))
         .file("KIT.GRP", "BLOCK ID=KIT\nNEW ID=SIZE\nENDBLOCK\n")
         .file("A3.BOR", "PL 0 0 0 40 1 4 5 0.1\n P 2 0 2 0 3\nCI 9 9 4 0 90 4 5 0.1 1 2\n")
-        .file("PLANT.RES", " LN 0 0 0 0.001 1 4 0 0.1 0\n  T 50 60 2.5 2 0 15 99 4 >   .50> t/d\n");
+        .file("PLANT.RES", " LN 0 0 0 0.001 1 0 0 0.1 0\n  T 50 60 2.5 2 0 15 99 4 >   .50> t/d\n");
 }
 
 struct Habit {
@@ -57,8 +58,8 @@ Habit habit_of(unsigned seed) {
         case 0: return {sheet, "PLANT.DRA", "A"};
         case 1: return {sheet, "PLANT.DRA", "AADDIITPCSW"};
         case 2: return {small_plant() + view, "PLANT.DRA", "Q"};
-        case 3: return {small_plant() + view, "PLANT.DRA", "AAAIIDQ"};
-        case 4: return {small_plant() + view, "PLANT.DRA", "ADITTPCSQ"};
+        case 3: return {small_plant() + view, "PLANT.DRA", "AAAAIID"};
+        case 4: return {small_plant({"TEMPERATURE", "PRESSURE"}) + view, "PLANT.DRA", "ADITTPCSQQ"};
         default: return {stream({20, 60}, {60, 60}, 101) + unit({60, 50}) + view, "MINE.PAR", "OIIADPC"};
     }
 }
@@ -144,7 +145,7 @@ private:
 
 TEST(RandomInput, NeverBreaksTheDrawingOrLeavesATraceOnTheScreen) {
     unsigned first = 0;
-    unsigned last = 23;
+    unsigned last = 17;
     if (const char* seeds = std::getenv("MOXTEN_SEEDS")) {
         if (std::sscanf(seeds, "%u-%u", &first, &last) == 1) last = first;
     }

@@ -139,8 +139,14 @@ void RandomUser::go_on_with_command() {
     const std::string prompt = editor_.message(3);
     const bool has_words = editor_.bar() != "Quit";
     const bool wants_word = has_words && !contains(prompt, "mouse>") && !contains(prompt, "hit any key");
-    if (is_aside(editor_.status()) && percent(25)) {
+    if (is_aside(editor_.status()) && percent(35)) {
         type("Q");
+    } else if (prompt.starts_with("type text") && percent(85)) {
+        type(std::string(percent(40) ? "" : one_of(phrases)) + '\r');
+    } else if (contains(editor_.bar(), "Stretch-move") && percent(40)) {
+        type(percent(50) ? "S" : "M");
+    } else if (prompt.starts_with("adjust ") && percent(30)) {
+        type("P");
     } else if (contains(editor_.bar(), "Drag stop") && percent(60)) {
         drag();
     } else if (percent(wants_word ? 85 : has_words ? 40 : 4)) {
@@ -160,7 +166,8 @@ void RandomUser::use_popup(const Menu& menu) {
 
     MenuItem item = one_of(choices);
     for (int tries = 0; tries < 6 && gives_up(item); ++tries) item = one_of(choices);
-    if (item.text == "Plot drawing" && percent(80)) item = choices.front();
+    if (choices.front().text.starts_with("Quit") && percent(30)) item = choices.front();
+    if (item.text == "Plot drawing" && percent(60)) item = choices.front();
     note("choose " + item.text);
     item.style == MenuStyle::PICTURE ? editor_.choose_value(item.value) : editor_.choose(item.text);
 }

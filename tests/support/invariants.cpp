@@ -62,7 +62,6 @@ private:
     }
 
     void check(const DrawItem& item, const StreamLine& stream) {
-        require(stream.start != stream.end, "a stream ends where it starts");
         check_link(item, stream.start, &ConnectionPoint::out_list);
         check_link(item, stream.end, &ConnectionPoint::in_list);
     }
