@@ -21,10 +21,9 @@ struct GlyphShape {
 // lines end at (0, -62) and near (-25, -50) and (25, -50).
 inline constexpr Point bubble_centre = {0, -37};
 
-// Where the texts of a bubble begin, from its centre. The name fills it, so the kind letter stands at its
-// upper right and the value beside it, both clear of a level control line even when the bubble is turned.
+// Where the texts of a bubble begin, from its centre.
 inline constexpr Point name_place = {-22, -6};
-inline constexpr Point mark_place = {30, 17};
+inline constexpr Point mark_place = {-4, 10};
 inline constexpr Point value_place = {30, -6};
 
 // clang-format off
