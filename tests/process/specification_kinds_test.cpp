@@ -1,4 +1,5 @@
-// Every kind of specification, from a drawing without a control element to the input file.
+// Every kind of specification, from a drawing without a control element to the input file: by hand, and
+// again by the macro that was recorded meanwhile.
 #include <functional>
 
 #include "process/specifying.h"
@@ -89,7 +90,7 @@ TEST(SpecificationKinds, EachEquationIsBuiltTermByTerm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.statement);
         Specifying s(water() + two_pipes);
-        EXPECT_THAT(s.generate().element().choose("FLOW").editor.disabled_values(), ElementsAre(3));
+        EXPECT_THAT(s.record().generate().element().choose("FLOW").editor.disabled_values(), ElementsAre(3));
         c.answers(s);
         EXPECT_EQ(s.newest().spec_kind(), c.kind);
         EXPECT_THAT(s.set("WATER", "9").finish(),
@@ -99,7 +100,8 @@ TEST(SpecificationKinds, EachEquationIsBuiltTermByTerm) {
 
 TEST(SpecificationKinds, AFreeVariableMaySpecifyAnotherStreamInstead) {
     Specifying s(water() + two_pipes);
-    s.generate()
+    s.record()
+        .generate()
         .element(Specifying::FREE)
         .label({150, 200})
         .choose("VFLOW")
@@ -123,7 +125,7 @@ TEST(SpecificationKinds, AFreeVariableMaySpecifyAnotherStreamInstead) {
 
 TEST(SpecificationKinds, ADividerSplitsItsFlowAndOnlyWithAnElementThatIsBothInOne) {
     Specifying s(water() + equipment("DIVIDER", {"", ""}));
-    s.generate().set("WATER", "1");
+    s.record().generate().set("WATER", "1");
     s.element(Specifying::SPECIFIED).label({300, 100}).choose("FLOW");
     EXPECT_THAT(s.editor.disabled_values(), ElementsAre(3));
     EXPECT_THAT(s.choose("REDO").element().choose("WATER").editor.disabled_values(), ElementsAre(3));
@@ -137,7 +139,7 @@ TEST(SpecificationKinds, ADividerSplitsItsFlowAndOnlyWithAnElementThatIsBothInOn
 
 TEST(SpecificationKinds, ASeparatorSplitsEachPhase) {
     Specifying s(water({"INSOLUBLE SAND", "GAS AIR"}) + equipment("SEPARATOR", {"", ""}));
-    s.generate().set("WATER", "1").set("SAND", "2").set("AIR", "3");
+    s.record().generate().set("WATER", "1").set("SAND", "2").set("AIR", "3");
     for (const auto& [component, kind] : {std::pair("WATER", SPLITS), {"SAND", SPLITI}, {"AIR", SPLITV}}) {
         EXPECT_EQ(s.element().choose(component).choose("[SV] = #.# %").answer("").newest().spec_kind(), kind);
     }
@@ -152,7 +154,7 @@ TEST(SpecificationKinds, ThePhaseDecidesWhichVariablesAreAskedFor) {
                           {"Mixed", "MIXED", "WATER", "STEAM"},
                           {"Vapour", "VAPOUR", "STEAM", "TEMPERATURE"}}) {
         Specifying s(water({"STEAM", "TEMPERATURE", "PRESSURE"}) + stream({100, 100}, {300, 100}, 101));
-        EXPECT_THAT(s.generate().editor.disabled_values(), ElementsAre(1, 2));
+        EXPECT_THAT(s.record().generate().editor.disabled_values(), ElementsAre(1, 2));
         EXPECT_EQ(s.element().choose(c.choice).set("FLOW", "1").newest().name, c.amount);
         EXPECT_EQ(s.editor.disabled_values().empty(), c.state == "STEAM");
         EXPECT_EQ(s.set(c.state, "2").newest().name, c.state);
@@ -168,7 +170,7 @@ TEST(SpecificationKinds, AHeaderCannotBeMixed) {
 
 TEST(SpecificationKinds, AReactorGetsItsReactionAndItsParameters) {
     Specifying s(water({"DS A", "DS B", "TEMPERATURE"}) + equipment("REACTOR"));
-    s.generate().set("WATER", "1").set("A", "2").set("B", "3").set("TEMPERATURE", "4");
+    s.record().generate().set("WATER", "1").set("A", "2").set("B", "3").set("TEMPERATURE", "4");
 
     EXPECT_THAT(s.editor.disabled_values(), ElementsAre(1, 3));
     s.element(Specifying::SPECIFIED).type("U").move_bubble({120, 300});
@@ -199,20 +201,27 @@ TEST(SpecificationKinds, AReactorGetsItsReactionAndItsParameters) {
 
 TEST(SpecificationKinds, AUnitWithoutATypeOffersItsParametersInAMenu) {
     Specifying s(water({"TEMPERATURE"}) + equipment("BOX"));
-    s.generate().set("WATER", "1").set("TEMPERATURE", "2").set("HTEFF", "100");
+    s.record().generate().set("WATER", "1").set("TEMPERATURE", "2").set("HTEFF", "100");
     EXPECT_EQ(s.element().editor.popup(), "select equi par|HTEFF|DUTY");
     EXPECT_THAT(s.choose("DUTY").choose("[SV] = 0").finish(), HasSubstr(" HTEFF = 100\n DUTY = 0\n"));
 }
 
 TEST(SpecificationKinds, LimitersAskOnlyForTheirLimits) {
     Specifying warm(water({"TEMPERATURE"}) + equipment("TLIMITER"));
-    warm.generate().set("WATER", "1").set("TEMPERATURE", "2").element().answer("90").element().answer("10");
+    warm.record()
+        .generate()
+        .set("WATER", "1")
+        .set("TEMPERATURE", "2")
+        .element()
+        .answer("90")
+        .element()
+        .answer("10");
     EXPECT_THAT(warm.editor.log(), Contains("3: enter limiting value for MINTEMP (123.45) = "));
     EXPECT_EQ(warm.newest().spec_kind(), LIMITLT);
     EXPECT_THAT(warm.finish(), HasSubstr(" MAXIMUM = 90\n MINIMUM = 10\n"));
 
     Specifying flow(water() + equipment("FLIMITER", {"EXCESS", "OUT"}));
-    EXPECT_THAT(flow.generate().set("WATER", "1").element().answer("8").finish(),
+    EXPECT_THAT(flow.record().generate().set("WATER", "1").element().answer("8").finish(),
                 HasSubstr(" MAXIMUM = 8\n"));
     EXPECT_EQ(flow.newest().spec_kind(), LIMITGT);
     EXPECT_EQ(flow.newest().label.position, (StoredPoint{270, 200}));
@@ -220,7 +229,7 @@ TEST(SpecificationKinds, LimitersAskOnlyForTheirLimits) {
 
 TEST(SpecificationKinds, ALimiterOfConcentrationAsksForItsComponent) {
     Specifying s(water({"DS SALT"}) + equipment("CLIMITER", {"OUT", "EXCESS"}));
-    s.generate().set("WATER", "1").set("SALT", "2").element().choose("SALT");
+    s.record().generate().set("WATER", "1").set("SALT", "2").element().choose("SALT");
     EXPECT_EQ(s.editor.message(3), "enter SALT limiting % conc. (123.45) = ");
     EXPECT_THAT(s.answer("12").finish(), HasSubstr(" COMPONENT = SALT\n MAXIMUM = 12\n"));
 }
@@ -228,7 +237,7 @@ TEST(SpecificationKinds, ALimiterOfConcentrationAsksForItsComponent) {
 TEST(SpecificationKinds, AnInterchangeOffersOnlyWhatItsBlockCanHold) {
     Specifying s(water() + simulator_lines({"SDEF PROCESS ID=B", "DS BRINE"}, 12) +
                  stream({100, 100}, {200, 100}, 101) + stream({200, 100}, {300, 100}, 102, 11));
-    EXPECT_THAT(s.generate().set("WATER", "1").editor.disabled_values(), ElementsAre(1, 2));
+    EXPECT_THAT(s.record().generate().set("WATER", "1").editor.disabled_values(), ElementsAre(1, 2));
     EXPECT_THAT(s.element().choose("BRINE").editor.disabled_values(), ElementsAre(3, 4, 5, 7, 8, 20));
     EXPECT_THAT(s.choose("[SV] = [ ]").term({120, 100}, "WATER").finish(),
                 HasSubstr(" BRINE = WATER * 1 + 0\n"));
@@ -237,7 +246,7 @@ TEST(SpecificationKinds, AnInterchangeOffersOnlyWhatItsBlockCanHold) {
 // The unit COST has a variable to be minimised, which is the flow of the first pipe. The second one is
 // varied.
 Specifying& begin_optimisation(Specifying& s) {
-    s.generate().set("WATER", "1");
+    s.record().generate().set("WATER", "1");
     s.element().choose("WATER").choose("vary").answer("").answer("20");
     s.element().choose("MINIMIZE").choose("[SV] = [ ]").term({120, 100}, "FLOW");
     EXPECT_THAT(s.editor.disabled_values(), ElementsAre(1, 2));
@@ -253,7 +262,7 @@ TEST(Optimisation, HasAnAlgorithmVariationsAndConstraintsAndLaterResumesAtThose)
     EXPECT_THAT(begin_optimisation(s).editor.disabled_values(), ElementsAre(19));
     s.choose("yes, limit maximum").term({150, 200}, "FLOW").answer("15");
     s.choose("yes, limit minimum").term({250, 200}, "VFLOW").answer("2");
-    s.choose("no more").choose("UPDATE file");
+    s.choose("no more").choose("UPDATE file").expect_the_same_from_the_macro();
     const std::string first_file = s.input_file();
     EXPECT_THAT(first_file, HasSubstr("OPTIMIZE ALGORITHM = SLP\n MINIMIZE [ COST MINIMIZE ]\n"
                                       " VARY\n [ 103 FEED WATER ]\n MINIMUM = 0 MAXIMUM = 20\n"
@@ -282,6 +291,7 @@ TEST(Optimisation, NeedsNoConstraintAndKeepsNoneThatWasGivenUp) {
     EXPECT_EQ(s.newest().specifications.size(), 2U);
     EXPECT_THAT(s.choose("delete an existing").type("D").editor.disabled_values(), ElementsAre(19));
     EXPECT_THAT(s.choose("no more").input_file(), HasSubstr("MAXIMUM = 20\nENDOPTIMIZE\n"));
+    s.choose("UPDATE file").expect_the_same_from_the_macro();
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ public:
     // The values of the element menu's picture rows.
     enum Picture { FREE = 1, SPECIFIED, BOTH };
 
-    explicit Specifying(std::string_view drawing) : editor(drawing) {}
+    explicit Specifying(std::string_view drawing) : editor(drawing), first_drawing_(drawing) {}
+
+    // Makes a macro of all that follows, which `finish` plays back.
+    Specifying& record() { return type("\v").answer("").answer(""); }
 
     Specifying& generate() {
         editor.word("Quit");
@@ -62,6 +65,7 @@ public:
     // the same file again in another editor, without a question.
     std::string finish() {
         choose("UPDATE file");
+        if (editor.shell().recorder.recording()) expect_the_same_from_the_macro();
         Specifying again(editor.host.folder.read("PLANT.DRA"));
         EXPECT_THAT(again.generate().editor.popup(), testing::StartsWith("Execute NORVAKE"));
         EXPECT_EQ(again.input_file(), input_file());
@@ -73,7 +77,19 @@ public:
     }
     ControlElement& newest() { return elements().at(elements().size() - 1)->as<ControlElement>(); }
 
+    // Played on the drawing as it was at first, the recording must write the very same files.
+    void expect_the_same_from_the_macro() {
+        editor.shell().recorder.stop_macro_recording();
+        TestEditor played(first_drawing_);
+        played.macro(editor.host.folder.read("ALT-K.MAC"));
+        for (const std::string_view file : {"PLANT.DRA", "PLANT.DAT"})
+            EXPECT_EQ(played.host.folder.read(file), editor.host.folder.read(file)) << file;
+    }
+
     TestEditor editor;
+
+private:
+    std::string first_drawing_;
 };
 
 }  // namespace moxten
