@@ -41,6 +41,13 @@ TEST(StartUp, ANewDrawingStartsAsTheEnvironmentFile) {
     EXPECT_EQ(TestEditor().file("moxten.env", one_stream).items(), one_stream);
 }
 
+TEST(StartUp, LoadingWaitsAtALineThatIsNotUnderstood) {
+    TestEditor editor("XY 1\n" + std::string(one_stream));
+    EXPECT_THAT(editor.popup(), HasSubstr("Unrecognized line in input file: XY 1"));
+    EXPECT_EQ(editor.status(), "loading");
+    EXPECT_EQ(editor.acknowledge().items(), one_stream);
+}
+
 TEST(StartUp, ADrawingThatDoesNotFitStaysEmpty) {
     TestEditor editor(one_stream);
     editor.host.memory = 10;
