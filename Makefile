@@ -4,11 +4,12 @@ BUILD_PACKAGES := g++ cmake ninja-build libsdl2-dev libgtest-dev libgmock-dev li
 TEST_PACKAGES  := xvfb xauth xdotool hp2xx gdal-bin
 CHECK_PACKAGES := clang-format clang-tidy
 BENCH_PACKAGES := fig2dev ghostscript gdal-bin
+FUZZ_PACKAGES  := clang libclang-rt-14-dev llvm
 
 JOBS    := $(shell nproc)
 SOURCES  = $(shell find $(wildcard src tests bench fuzz) -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run test check lint format bench clean
+.PHONY: all run test check lint format bench fuzzers fuzz clean
 
 all:
 	@scripts/install-packages $(BUILD_PACKAGES)
@@ -46,6 +47,15 @@ bench: all
 	@scripts/install-packages $(BENCH_PACKAGES)
 	build/release/bench/moxten_bench
 	build/release/bench/compare_programs
+
+fuzzers:
+	@scripts/install-packages $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+
+FUZZ_SECONDS ?= 600
+fuzz: fuzzers
+	scripts/fuzz build/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

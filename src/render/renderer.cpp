@@ -29,7 +29,7 @@ struct PatternRun {
 };
 
 // All copies lie between the first and the last, so whole stretches of them are rejected at once. Copies
-// that fall on the same dots are drawn as one.
+// that fall on the same dots, or within a thousandth of an enormous pen, are drawn as one.
 void draw_copies(Pen& pen, const PatternRun& run, int first, int last, double width) {
     const Segment from = run.copy(first);
     const Segment to = run.copy(last);
@@ -42,8 +42,8 @@ void draw_copies(Pen& pen, const PatternRun& run, int first, int last, double wi
         return;
     }
 
-    const double half_dot = 0.5 / pen.resolution().x;
-    if (first == last || (within(from.start, to.start, half_dot) && within(from.end, to.end, half_dot))) {
+    const double close = std::max(0.5 / pen.resolution().x, width / 1000.0);
+    if (first == last || (within(from.start, to.start, close) && within(from.end, to.end, close))) {
         pen.world_line(from);
         return;
     }

@@ -14,9 +14,6 @@ constexpr Milliseconds after_click = 600ms;
 // Enough for the status line to appear and the cursor to blink once.
 constexpr int most_passes_in_vain = 2500;
 
-// Far more than the longest macro takes; a loop that polls this often without idling is stuck.
-constexpr int most_polls_without_idling = 2'000'000;
-
 }  // namespace
 
 void VirtualClock::sleep(Milliseconds duration) {

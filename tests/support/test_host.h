@@ -60,6 +60,9 @@ public:
     std::int64_t memory = std::int64_t{64} << 20;
     PrintResult print_result = PrintResult::PRINTED;
 
+    // Far more than the longest macro takes; a loop that polls this often without idling is stuck.
+    int most_polls_without_idling = 2'000'000;
+
     // What the editor did.
     int bells = 0;
     int idle_passes = 0;
