@@ -14,10 +14,14 @@ namespace moxten {
 inline constexpr std::size_t max_text_length = 31;
 inline constexpr std::size_t max_name_length = 15;
 
+inline constexpr int solid_style = 1;
+inline constexpr int last_line_style = 8;
+inline constexpr int last_colour = 15;
+
 // A file may hold any number in these fields, so none of them is ever used as an index unchecked.
 struct LineAttributes {
-    int style = 1;   // 1 to 8; 1 is solid
-    int colour = 0;  // 1 to 15; 0 is not drawn
+    int style = solid_style;
+    int colour = 0;  // 0 is not drawn
     int layer = 0;
     float width = 0.0F;
 

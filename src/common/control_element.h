@@ -103,6 +103,13 @@ struct ControlElement {
     SpecKind spec_kind() const {
         return specifications.empty() ? SpecKind::BEING_BUILT : specifications.front().spec_kind;
     }
+
+    // The first specification of an element that is free and specified at once has no bubble of its own.
+    bool has_shared_bubble() const { return control_kind == ControlKind::BOTH && !specifications.empty(); }
+    bool shares_bubble(const SpecNode& specification) const {
+        return has_shared_bubble() && &specification == &specifications.front();
+    }
+    bool next_shares_bubble() const { return control_kind == ControlKind::BOTH && specifications.empty(); }
 };
 
 }  // namespace moxten

@@ -13,6 +13,12 @@ inline constexpr int drawing_mode_count = 5;
 inline constexpr double min_text_size = 0.01;
 inline constexpr double max_text_size = 12.5;
 
+// The ratio of an arrowhead's length to its half width.
+inline constexpr double default_arrowhead_length = 4.5;
+
+// Left clear on each side of a crossing stream.
+inline constexpr double default_crossing_gap = 1.5;
+
 struct ModeSettings {
     int line_colour = 6;
     int layer = 1;
@@ -31,6 +37,11 @@ struct ModeSettings {
 
     Label label_at(Point position) const {
         return {stored(position), stored(text_height), stored(text_width), stored(text_angle)};
+    }
+
+    // From the start of one line of text to that of the next.
+    Point line_feed() const {
+        return -perpendicular(direction(text_angle)) * (text_line_spacing * text_height);
     }
 };
 
@@ -52,12 +63,12 @@ struct Attributes {
     DrawingMode drawing_mode = DrawingMode::PROCESS;
 
     ModeSettings current = default_mode_settings[0];
-    double arrowhead_length = 4.5;  // the ratio of an arrowhead's length to its half width
-    double crossing_gap = 1.5;      // left clear on each side of a crossing stream
+    double arrowhead_length = default_arrowhead_length;
+    double crossing_gap = default_crossing_gap;
 
     std::array<ModeSettings, drawing_mode_count> modes = default_mode_settings;
-    double kept_arrowhead_length = 4.5;
-    double kept_crossing_gap = 1.5;
+    double kept_arrowhead_length = default_arrowhead_length;
+    double kept_crossing_gap = default_crossing_gap;
 
     ModeSettings& slot(DrawingMode mode) { return modes[static_cast<int>(mode)]; }
     const ModeSettings& slot(DrawingMode mode) const { return modes[static_cast<int>(mode)]; }

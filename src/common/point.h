@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "common/angles.h"
 
 namespace moxten {
-
-inline constexpr double degrees_to_radians = std::numbers::pi / 180.0;
 
 // A point or a displacement as it is computed with.
 struct Point {
@@ -39,7 +38,7 @@ constexpr Point& operator-=(Point& a, Point b) {
     return a = a - b;
 }
 
-// The unit vector at an angle in degrees, counted from +x towards +y.
+// The unit vector at an angle.
 inline Point direction(double degrees) {
     return {std::cos(degrees * degrees_to_radians), std::sin(degrees * degrees_to_radians)};
 }
@@ -62,6 +61,11 @@ inline double point_distance(Point a, Point b) {
 // Whether two points differ by less than `tolerance` in x and in y.
 inline bool within(Point a, Point b, double tolerance) {
     return std::abs(a.x - b.x) < tolerance && std::abs(a.y - b.y) < tolerance;
+}
+
+// The nearest crossing of a square grid. Adding zero turns -0 into 0, which a file would show.
+inline Point on_grid(Point point, double spacing) {
+    return {std::round(point.x / spacing) * spacing + 0.0, std::round(point.y / spacing) * spacing + 0.0};
 }
 
 // A point as an element keeps it. It widens by itself; narrowing is always spelled out with stored().

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "common/file_names.h"
 #include "common/lines.h"
 
 namespace moxten {
@@ -60,10 +61,6 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-std::size_t trimmed_length(std::string_view text) {
-    return trimmed(text).size();
-}
-
 std::string trim_to_length(std::string_view text, std::size_t length) {
     return std::string(trimmed(text.substr(0, length)));
 }
@@ -96,6 +93,12 @@ std::size_t prefix_length_nocase(std::string_view prefix, std::string_view text)
     return count;
 }
 
+FirstWord first_word(std::string_view line) {
+    line = without_first(line.find_first_not_of(" \t"), line);
+    const std::string_view word = line.substr(0, line.find_first_of(" \t"));
+    return {word, line.substr(word.size())};
+}
+
 std::vector<std::string_view> split_lines(std::string_view text) {
     std::vector<std::string_view> lines;
     for_each_line(text, [&](std::string_view line) { lines.push_back(line); });
@@ -104,7 +107,7 @@ std::vector<std::string_view> split_lines(std::string_view text) {
 
 std::string with_default_extension(std::string_view name, std::string_view extension) {
     if (name.find('.') != std::string_view::npos) return std::string(name);
-    return copy_bounded(name, 8).append(extension);
+    return copy_bounded(name, max_base_name_length).append(extension);
 }
 
 }  // namespace moxten

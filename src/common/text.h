@@ -30,9 +30,13 @@ std::string upper_case(std::string_view text);
 // The first `length` characters at most.
 std::string copy_bounded(std::string_view text, std::size_t length);
 
-// The text without its trailing white space, and the length of that.
+// All but the first `count` characters.
+constexpr std::string_view without_first(std::size_t count, std::string_view text) {
+    return text.substr(count < text.size() ? count : text.size());
+}
+
+// The text without its trailing white space.
 std::string_view trimmed(std::string_view text);
-std::size_t trimmed_length(std::string_view text);
 
 // Cuts the text at `length` characters, then drops its trailing white space.
 std::string trim_to_length(std::string_view text, std::size_t length);
@@ -45,6 +49,13 @@ bool has_prefix_nocase(std::string_view prefix, std::string_view text);
 
 // The number of leading characters in which the two agree.
 std::size_t prefix_length_nocase(std::string_view prefix, std::string_view text);
+
+// Blanks and tabs separate words.
+struct FirstWord {
+    std::string_view text;
+    std::string_view rest;  // empty when the word ends the line
+};
+FirstWord first_word(std::string_view line);
 
 // The lines of a text without their line ends. A last line needs none.
 std::vector<std::string_view> split_lines(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "dialogs/pickers.h"
+#include "dialogs/quantities.h"
 #include "shell/messages.h"
 #include "shell/pointing.h"
 #include "shell/popup.h"
@@ -12,29 +13,16 @@
 namespace moxten {
 namespace {
 
-struct RealAttribute {
-    double ModeSettings::*field = nullptr;
-    std::string_view name;
-    double minimum = 0.0;
-    double maximum = 0.0;
-};
-
-constexpr RealAttribute line_thickness = {&ModeSettings::line_width, "line thickness", 0.001, 20.0};
-constexpr RealAttribute arrow_length = {&ModeSettings::arrowhead_size, "arrow length", 0.0, 20.0};
-constexpr RealAttribute text_height = {&ModeSettings::text_height, "text height", min_text_size,
-                                       max_text_size};
-constexpr RealAttribute text_width = {&ModeSettings::text_width, "text width", min_text_size, max_text_size};
-constexpr RealAttribute text_spacing = {&ModeSettings::text_line_spacing, "text linespace/height", 0.0, 9.0};
-constexpr RealAttribute text_angle = {&ModeSettings::text_angle, "text angle", -360.0, 360.0};
+constexpr Quantity text_spacing = {"text linespace/height", 0.0, 9.0};
 
 constexpr ItemKind items_with_lines =
     ITEM_STREAM_LINE | ITEM_PLAIN_LINE | ITEM_UNIT_POLYGON | ITEM_CONTROL_ELEMENT | ITEM_POLYLINE;
 
-void ask_attribute(Shell& shell, const RealAttribute& attribute) {
+void ask_attribute(Shell& shell, double ModeSettings::*field, const Quantity& quantity) {
     Attributes& attributes = shell.drawing.attributes;
-    const double current = attributes.current.*attribute.field;
-    set_attribute(attributes, attribute.field,
-                  ask_real(shell, attribute.name, current, attribute.minimum, attribute.maximum));
+    const double current = attributes.current.*field;
+    set_attribute(attributes, field,
+                  ask_real(shell, quantity.name, current, quantity.minimum, quantity.maximum));
 }
 
 void ask_layer(Shell& shell, int ModeSettings::*field, const std::string& owner) {
@@ -84,19 +72,17 @@ std::optional<Pick> pick_example(Shell& shell, std::string_view prompt, ItemKind
     DrawingGlobals& drawing = shell.drawing;
     const ScopedValue narrowed(shell.state.pick_mask, mask);
     shell.bar.clear_command_bar();
-    for (;;) {
+    while (true) {
         pointer_to_world_point(shell, drawing.second_point);
         shell.messages.show_message(3, Align::CENTRED, prompt);
         const PickResult answer = pick_second_point(shell, Feedback::POINTER);
         if (answer.is('S', Button::MIDDLE)) break;
 
         beep(shell);
-        drawing.second_point = drawing.first_point;
-        pointer_to_world_point(shell, drawing.second_point);
+        aim_at(shell, drawing.first_point);
         if (answer.is('Q', Button::RIGHT)) return std::nullopt;
     }
-    auto pick =
-        pick_nearest_item(drawing.elements, drawing.layers, drawing.second_point, shell.state.pick_options());
+    auto pick = pick_nearest_item(shell, drawing.second_point);
     if (!pick) beep(shell);
     return pick;
 }
@@ -175,7 +161,7 @@ void set_line_items(Shell& shell) {
         case 'C':
             return take_picked(shell, &ModeSettings::line_colour, "line color", pick_color(shell, "line"));
         case 'L': return ask_layer(shell, &ModeSettings::layer, "line");
-        case 'T': return ask_attribute(shell, line_thickness);
+        case 'T': return ask_attribute(shell, &ModeSettings::line_width, line_thickness);
         case 'R': return resemble_line(shell);
         case 'M': return choose_line_preset(shell);
         default: return;
@@ -188,7 +174,7 @@ void set_arrow_items(Shell& shell) {
                    {formatted("Aspect(%.1f)", attributes.arrowhead_length), 'A'}});
 
     switch (pick_setting(shell, "set arrow")) {
-        case 'L': return ask_attribute(shell, arrow_length);
+        case 'L': return ask_attribute(shell, &ModeSettings::arrowhead_size, arrow_length);
         case 'A': return ask_arrow_aspect(shell);
         default: return;
     }
@@ -207,13 +193,13 @@ void set_text_items(Shell& shell) {
                    {"Resembling", 'R'}});
 
     switch (pick_setting(shell, "set text")) {
-        case 'A': return ask_attribute(shell, text_angle);
+        case 'A': return ask_attribute(shell, &ModeSettings::text_angle, text_angle);
         case 'C':
             return take_picked(shell, &ModeSettings::text_colour, "text color", pick_color(shell, "text"));
         case 'L': return ask_layer(shell, &ModeSettings::text_layer, "text");
-        case 'H': return ask_attribute(shell, text_height);
-        case 'W': return ask_attribute(shell, text_width);
-        case 'S': return ask_attribute(shell, text_spacing);
+        case 'H': return ask_attribute(shell, &ModeSettings::text_height, text_height);
+        case 'W': return ask_attribute(shell, &ModeSettings::text_width, text_width);
+        case 'S': return ask_attribute(shell, &ModeSettings::text_line_spacing, text_spacing);
         case 'T': tag_type = pick_tag_type(shell).value_or(tag_type); return;
         case 'R': return resemble_text(shell);
         default: return;

@@ -44,15 +44,6 @@ void show_current_layers(MessageArea& messages, const LayerFlags& table, std::st
     messages.show_message(2, Align::CENTRED, list);
 }
 
-// Whatever follows the digits is ignored.
-std::optional<int> leading_layer(std::string_view answer) {
-    if (answer.empty() || !is_digit(answer.front())) return std::nullopt;
-    int layer = 0;
-    const auto parsed = std::from_chars(answer.data(), answer.data() + answer.size(), layer);
-    if (parsed.ec != std::errc{} || !is_layer(layer)) return std::nullopt;
-    return layer;
-}
-
 class LayersDialogue {
 public:
     explicit LayersDialogue(Shell& shell) : shell_(shell), drawing_(shell.drawing) {}
@@ -114,6 +105,14 @@ private:
 
 void set_drawing_layers(Shell& shell) {
     LayersDialogue(shell).run();
+}
+
+std::optional<int> leading_layer(std::string_view answer) {
+    if (answer.empty() || !is_digit(answer.front())) return std::nullopt;
+    int layer = 0;
+    const auto parsed = std::from_chars(answer.data(), answer.data() + answer.size(), layer);
+    if (parsed.ec != std::errc{} || !is_layer(layer)) return std::nullopt;
+    return layer;
 }
 
 }  // namespace moxten

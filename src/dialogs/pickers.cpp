@@ -5,14 +5,12 @@
 
 #include "shell/messages.h"
 #include "shell/pointing.h"
+#include "shell/screen_layout.h"
 #include "shell/shell.h"
 
 namespace moxten {
 namespace {
 
-constexpr int colour_count = 15;
-constexpr int line_style_count = 8;
-constexpr int wide_display = 1023;
 constexpr int sample_depth = 42;  // pixels from the top of the screen
 
 // The dots make each word as long as the sample beneath it.
@@ -47,7 +45,7 @@ public:
         : shell_(shell),
           subject_(subject),
           line_(line),
-          count_(subject == Subject::COLOUR ? colour_count : line_style_count),
+          count_(subject == Subject::COLOUR ? last_colour : last_line_style),
           display_(display_of(shell.device)),
           ruler_((subject == Subject::COLOUR ? colour_rulers : style_rulers)[static_cast<int>(display_)]) {}
 
@@ -76,7 +74,7 @@ private:
     bool is_shortened(int n) const {
         if (subject_ != Subject::COLOUR) return false;
         if (display_ == Display::WIDE_BITMAP) return n % 7 == 0;
-        return display_ == Display::NARROW_STROKE && n == colour_count;
+        return display_ == Display::NARROW_STROKE && n == last_colour;
     }
 
     void toggle_samples() const {
@@ -125,7 +123,7 @@ constexpr auto tag_type_words = std::to_array<TagTypeWord>({
 // A style from a file that has no pattern is solid.
 LineAttributes working_line(const Shell& shell) {
     LineAttributes line = shell.drawing.attributes.current.line();
-    line.style = std::max(line.style, 1);
+    line.style = std::max(line.style, solid_style);
     return line;
 }
 
@@ -133,7 +131,7 @@ LineAttributes working_line(const Shell& shell) {
 
 std::optional<int> pick_color(Shell& shell, std::string_view name) {
     LineAttributes line = working_line(shell);
-    if (has_prefix_nocase(name, "text")) line.style = 1;
+    if (has_prefix_nocase(name, "text")) line.style = solid_style;
     return SamplePicker(shell, SamplePicker::Subject::COLOUR, line).pick(std::string(name) + " color");
 }
 

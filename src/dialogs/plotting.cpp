@@ -17,12 +17,6 @@ enum class PlotMethod { NONE = 0, SPOOL = 'P', FILE_ONLY = 'F', DIRECT = 'D' };
 // In bytes. However little memory the host reports, a job of this size is worth a try.
 constexpr std::int64_t least_job_room = 4 << 20;
 
-// The repaint that follows clears the message lines, so the popup makes sure that it was read.
-void report_failure(Shell& shell, std::string_view text) {
-    shell.messages.show_message(2, Align::LEFT, text);
-    acknowledge_message(shell, text);
-}
-
 void report_insufficient_memory(Shell& shell) {
     beep(shell);
     report_failure(shell, message_text(Message::INSUFFICIENT_MEMORY));

@@ -1,7 +1,7 @@
 // Steering something to a new place, step by step: by dragging, by typed numbers or by pointing.
 //
 //     Positioning steering(shell, shell.state.step_factors.points, Locate::RELATIVE_OR_ABSOLUTE);
-//     for (;;) {
+//     while (true) {
 //         const PickResult pick = steering.read_position_key(place);
 //         if (pick.is('Q')) break;
 //         if (const auto step = steering.apply_position_key(pick, place)) place += *step;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/file_names.h"
 #include "common/text.h"
 #include "dialogs/simulator_text_screen.h"
 #include "model/writer.h"
@@ -14,7 +15,6 @@ namespace moxten {
 namespace {
 
 constexpr std::string_view backup_file = "BACKUP.DRA";
-constexpr std::size_t max_file_name_length = 12;
 
 std::vector<std::string> read_leading_lines(const Files& files, std::string_view drawing_name) {
     const std::string text =

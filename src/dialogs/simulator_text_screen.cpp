@@ -73,7 +73,7 @@ public:
         shell_.messages.show_status_word("edit");
         shell_.bar.clear_command_bar();
         show();
-        for (;;) {
+        while (true) {
             const PickResult pick = pick_point(shell_, Feedback::POINTER);
             if (pick.is('Q')) return edited_ ? std::optional(lines_) : std::nullopt;
             act(pick);

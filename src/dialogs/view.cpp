@@ -43,7 +43,7 @@ public:
 
     void run() {
         shell_.messages.show_status_word("viewing");
-        point_at(view_.centre);
+        aim_at(shell_, view_.centre);
         while (!dialogue_.done()) {
             shell_.bar.set({{"Find id", 'F'}, {"Optimize repaint", 'O'}, {"Anywhere", 'A'}});
             shell_.messages.show_message(
@@ -72,11 +72,6 @@ private:
         } else {
             beep(shell_);
         }
-    }
-
-    void point_at(Point point) {
-        drawing_.second_point = point;
-        pointer_to_world_point(shell_, point);
     }
 
     void centre_on(Point centre) {
@@ -110,7 +105,7 @@ private:
         draw_message_area(shell_);
         const OverviewMap map(drawing_.extents, view_.window);
         draw_outline({map.on_map(view_.window.min), map.on_map(view_.window.max)});
-        point_at(map.on_map(view_.centre));
+        aim_at(shell_, map.on_map(view_.centre));
         shell_.messages.show_message(3, Align::LEFT, "point to overall screen Centre <middle mouse>");
         for (char key = 0; key != 'C' && key != 'Q';) key = dialogue_.pick('C');
         centre_on(map.in_drawing(drawing_.second_point));

@@ -17,8 +17,7 @@ void ViewDialogue::show_new_view() {
     const RepaintEnd end = repaint_drawing(shell_);
     interrupted_ = end == RepaintEnd::INTERRUPTED;
     done_ = end == RepaintEnd::QUIT;
-    drawing.second_point = drawing.view.centre;
-    pointer_to_world_point(shell_, drawing.second_point);
+    aim_at(shell_, drawing.view.centre);
 }
 
 void ViewDialogue::quit() {
@@ -30,8 +29,7 @@ void ViewDialogue::finish() {
     shell_.bar.clear_command_bar();
     // A macro goes on from a place that does not depend on the view.
     if (shell_.input.macro_active()) {
-        shell_.drawing.second_point = shell_.drawing.first_point;
-        pointer_to_world_point(shell_, shell_.drawing.second_point);
+        aim_at(shell_, shell_.drawing.first_point);
     }
 }
 

@@ -118,8 +118,9 @@ private:
         const Point& picked = drawing_.second_point;
         const ScopedValue keep_first(drawing_.first_point);
         const ScopedValue keep_second(drawing_.second_point);
-        if (corner == picked)
+        if (corner == picked) {
             corner = view_.centre + Point{-view_.window.width(), view_.window.height()} * 0.4;
+        }
         pointer_to_world_point(shell_, picked);
         while (true) {
             shell_.messages.show_message(

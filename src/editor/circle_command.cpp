@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/angles.h"
 #include "common/numbers.h"
 #include "dialogs/grid_snap.h"
 #include "dialogs/settings.h"
@@ -141,9 +142,8 @@ private:
     double handle_angle() const {
         const Point spoke = handle_ - centre_;
         const double slope = vector_angle({}, {spoke.x, spoke.y / aspect_});
-        const bool leftwards = spoke.x < 0.0 && std::abs(slope) < 90.0;
-        const double angle = leftwards ? slope + 180.0 : slope;
-        return angle < 0.0 ? angle + 360.0 : angle;
+        const bool leftwards = spoke.x < 0.0 && std::abs(slope) < quarter_turn;
+        return reduced_angle(leftwards ? slope + half_turn : slope);
     }
 
     void follow_handle() {
@@ -205,7 +205,7 @@ private:
     double radius_ = 0.0;
     double aspect_ = 1.0;
     double begin_ = 0.0;
-    double end_ = 360.0;
+    double end_ = full_turn;
     std::optional<RubberArc> band_;
 
     bool dragging_ = true;  // the pointer is held on the handle, until it escapes to the command bar

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/file_names.h"
 #include "common/scoped_value.h"
 #include "dialogs/grid_snap.h"
 #include "dialogs/settings.h"
@@ -50,7 +51,7 @@ public:
           drawing_(shell.drawing),
           current_(shell.drawing.first_point),
           picked_(shell.drawing.second_point),
-          part_edit_(find_substring(".PAR", shell.state.drawing_name).has_value()) {}
+          part_edit_(is_part_file(shell.state.drawing_name)) {}
 
     void run() {
         enter();

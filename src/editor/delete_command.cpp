@@ -13,7 +13,6 @@
 namespace moxten {
 namespace {
 
-constexpr int blink_milliseconds = 100;
 constexpr int measurement_blink_cycle = 5;  // the whole element once, then the measurement alone
 
 class DeleteCommand {
@@ -26,7 +25,7 @@ public:
 
     void run() {
         pointer_to_world_point(shell_, picked_);
-        for (;;) {
+        while (true) {
             shell_.messages.show_status_word("delete");
             shell_.bar.set({{"Window", 'W'}, {"View", 'V'}, {"Zoom", 'Z'}});
             prompt("Select item to delete <middle mouse>        Quit <right mouse>");
@@ -44,8 +43,7 @@ private:
 
     void delete_nearest() {
         current_ = picked_;
-        const auto target =
-            pick_nearest_item(drawing_.elements, drawing_.layers, picked_, shell_.state.pick_options());
+        const auto target = pick_nearest_item(shell_, picked_);
         if (!target) return complain(shell_, Message::NOTHING_TO_DELETE);
 
         DrawItem* part = enclosing_part(drawing_.elements.items, *target->item);
@@ -67,8 +65,7 @@ private:
         }
         int pass = 0;
         blink_until_event(shell_, [&] {
-            flash_item(shell_, *target.item, blink_milliseconds,
-                       measurement && pass > 0 ? target.piece : Piece{});
+            flash_item(shell_, *target.item, blink_pause, measurement && pass > 0 ? target.piece : Piece{});
             pass = (pass + 1) % measurement_blink_cycle;
         });
         return pick_second_point(shell_, Feedback::NONE);

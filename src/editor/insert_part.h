@@ -1,5 +1,4 @@
-// The "Insert" command, which brings a part, a border, a whole drawing or the simulator's results into the
-// drawing.
+// The "Insert" command, which brings in a part, a border, a whole drawing or the simulator's results.
 #pragma once
 
 #include "editor/repeat_insert.h"

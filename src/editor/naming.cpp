@@ -38,7 +38,7 @@ void naming_command(Shell& shell, DrawItem& item, std::string_view word) {
     drawing.first_point = drawing.second_point;
     shell.messages.show_status_word("naming");
     enter_text_lines(shell, item, TagType::NAME);
-    for (;;) {
+    while (true) {
         pointer_to_world_point(shell, drawing.second_point);
         show_naming_words(shell, std::string(word));
         const PickResult pick = pick_with_text_frame(shell);

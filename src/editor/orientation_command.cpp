@@ -15,13 +15,12 @@ constexpr double least_distance = 0.01;
 void ask(Shell& shell, std::string_view prompt, std::string_view meaning_of_quit) {
     shell.messages.show_message(3, Align::CENTRED, prompt);
     shell.messages.show_message(2, Align::LEFT, meaning_of_quit);
-    shell.drawing.second_point = {};
-    pointer_to_world_point(shell, {});
+    aim_at(shell, {});
 }
 
 // Nothing after "Quit".
 std::optional<Point> locate(Shell& shell) {
-    for (;;) {
+    while (true) {
         const PickResult pick = pick_second_point(shell, Feedback::CROSS_HAIR);
         if (pick.is('Q')) return std::nullopt;
         if (pick.is(Button::MIDDLE)) return shell.drawing.second_point;
@@ -29,7 +28,7 @@ std::optional<Point> locate(Shell& shell) {
 }
 
 std::optional<Point> locate_away_from(Shell& shell, Point other, std::string_view refusal) {
-    for (;;) {
+    while (true) {
         const auto point = locate(shell);
         if (!point || !within(*point, other, least_distance)) return point;
         beep(shell);
@@ -38,7 +37,7 @@ std::optional<Point> locate_away_from(Shell& shell, Point other, std::string_vie
 }
 
 void locate_segments(Shell& shell, std::vector<OrientationSegment>& segments) {
-    for (;;) {
+    while (true) {
         ask(shell, "locate Start point for a line segment to be deleted on insert <middle mouse>",
             segments.empty() ? "Quit means no delete line segments" : "Quit means no more line segments");
         const auto start = locate(shell);

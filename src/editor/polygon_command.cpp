@@ -150,8 +150,8 @@ private:
 
         const Point outlet =
             far_side_crossing(unit(), tolerance()).value_or(right_hand_side(unit(), tolerance()));
-        drawing_.first_point = drawing_.second_point = outlet;
-        pointer_to_world_point(shell_, outlet);
+        drawing_.first_point = outlet;
+        aim_at(shell_, outlet);
     }
 
     Shell& shell_;

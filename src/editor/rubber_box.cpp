@@ -26,8 +26,9 @@ std::optional<Box> pick_window(Shell& shell, std::string_view prompt, char accep
     while (true) {
         const PickResult pick = pick_second_point(shell, Feedback::RUBBER_BOX);
         if (pick.is('Q')) return std::nullopt;
-        if (pick.is(accept_key, Button::MIDDLE))
+        if (pick.is(accept_key, Button::MIDDLE)) {
             return Box::spanning(drawing.first_point, drawing.second_point);
+        }
         if (pick.is('M', Button::LEFT)) {
             drawing.first_point = drawing.second_point;
             pointer_to_world_point(shell, drawing.second_point);

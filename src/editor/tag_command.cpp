@@ -22,8 +22,6 @@ constexpr ItemKind nonprocess_kinds = ITEM_PLAIN_LINE | ITEM_POLYLINE | ITEM_TEX
 constexpr int carry_on = 1;
 constexpr int return_to_drawing = 2;
 
-constexpr int flash_milliseconds = 200;
-
 class TagCommand {
 public:
     explicit TagCommand(Shell& shell)
@@ -37,7 +35,7 @@ public:
         confirm_tag_type();
         DrawItem* item = choose_item();
         if (item == nullptr) return;
-        flash_item(shell_, *item, flash_milliseconds);
+        flash_item(shell_, *item, flash_pause);
         if (accepted_in_this_mode(*item)) type_tags(*item);
     }
 
@@ -76,7 +74,7 @@ private:
 
     // Null when the command is over.
     DrawItem* choose_item() {
-        for (;;) {
+        while (true) {
             show_choosing_words();
             const PickResult pick = pick_second_point(shell_, Feedback::CROSS_HAIR);
             if (pick.is('Q', Button::RIGHT)) return nullptr;
@@ -95,8 +93,7 @@ private:
 
     DrawItem* item_at_second_point() {
         drawing_.first_point = drawing_.second_point;
-        const auto nearest = pick_nearest_item(drawing_.elements, drawing_.layers, drawing_.second_point,
-                                               shell_.state.pick_options());
+        const auto nearest = pick_nearest_item(shell_, drawing_.second_point);
         if (nearest) return nearest->item;
         report_nothing_to_tag();
         return nullptr;

@@ -54,11 +54,6 @@ void store_line(Shell& shell, DrawItem& item, TagType type, std::string_view lin
     }
 }
 
-Point line_feed(const ModeSettings& settings) {
-    return -perpendicular(direction(settings.text_angle)) *
-           (settings.text_line_spacing * settings.text_height);
-}
-
 }  // namespace
 
 void enter_text_lines(Shell& shell, DrawItem& item, TagType type, const TextRecord* text) {
@@ -67,7 +62,7 @@ void enter_text_lines(Shell& shell, DrawItem& item, TagType type, const TextReco
     shell.messages.show_message(3, Align::CENTRED, "type text and hit <RETURN> (<RETURN><RETURN> to quit)");
 
     std::string initial = text != nullptr ? take_up_line(shell, item, *text) : "";
-    for (;;) {
+    while (true) {
         drawing.second_point = drawing.first_point;
         const TypingPlace place = place_at_first_point(drawing);
         const std::string line = edit_text_line(shell, place, std::exchange(initial, {}));
@@ -75,7 +70,7 @@ void enter_text_lines(Shell& shell, DrawItem& item, TagType type, const TextReco
         // Its pieces may fall on other pixels than the whole line did.
         erase_typed_line(shell, place, line);
         store_line(shell, item, type, line);
-        drawing.first_point += line_feed(drawing.attributes.current);
+        drawing.first_point += drawing.attributes.current.line_feed();
     }
     drawing.attributes.load_mode_settings();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "common/lists.h"
 #include "common/view.h"
 #include "model/point_index.h"
 
@@ -26,7 +27,7 @@ std::vector<ConnectionPoint*>& ports_of(DrawItem& unit, LinkSide side) {
 }
 
 bool holds(const Links& links, const DrawItem& item) {
-    return std::ranges::find(links, &item) != links.end();
+    return is_among(links, &item);
 }
 
 bool holds_stream(const Links& links) {
@@ -119,8 +120,9 @@ void connect_placed_stream(Elements& elements, DrawItem& stream, double toleranc
         const ConnectionPoint& loose = end == LineEnd::START ? *line.start : *line.end;
         const Point position = loose.position;
         const int id = loose.point_id;
-        if (erase_point(elements.loose_points, loose))
+        if (erase_point(elements.loose_points, loose)) {
             connect_line_end(elements, stream, end, position, tolerance, id);
+        }
     }
 }
 

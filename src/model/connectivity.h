@@ -27,8 +27,7 @@ ConnectionPoint& connect_line_end(Elements& elements, Point position, double tol
 ConnectionPoint& connect_line_end(Elements& elements, DrawItem& stream, LineEnd end, Point position,
                                   double tolerance, std::optional<int> file_id = std::nullopt);
 
-// Joins a stream that still has loose points to the network where those now lie. They keep their IDs if they
-// can.
+// Joins a stream to the network where its loose points now lie. They keep their IDs if they can.
 void connect_placed_stream(Elements& elements, DrawItem& stream, double tolerance);
 
 // The two halves of connecting a new point: the stream itself, then a unit if that holds the point.

@@ -7,8 +7,7 @@
 namespace moxten {
 
 // Deletes an item with its texts; for either marker of a part, the whole part. A control element with an
-// audit trail may stay instead, marked as deleted. The result is the item that follows what was deleted, or
-// null.
+// audit trail may stay instead, marked as deleted. Gives the item that follows what was deleted, or null.
 DrawItem* delete_draw_item(DrawingGlobals& drawing, ModelListener& listener, DrawItem& item);
 
 // Deletes only the two markers of a part. What lay between them stays as ordinary elements.

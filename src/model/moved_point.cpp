@@ -48,8 +48,9 @@ void detach_moved_point(DrawingGlobals& drawing, ModelListener& listener, Connec
     }
     for (const std::vector<DrawItem*>& links : {point.in_list, point.out_list}) {
         for (DrawItem* item : links) {
-            if (item->is<UnitPolygon>())
+            if (item->is<UnitPolygon>()) {
                 disconnect_from_point(drawing.elements, point, *item, KeepPoint::YES);
+            }
         }
     }
 }

@@ -49,8 +49,9 @@ void NetworkLoader::connect(DrawItem& stream, LineEnd end, Point position, int f
     attach_line_end(stream, end, found.point);
     if (!found.is_new) return;
     found.point.point_id = take_free_id(file_id);
-    for (DrawItem* unit : units_near(found.point.position))
+    for (DrawItem* unit : units_near(found.point.position)) {
         connect_point_to_unit(found.point, end, *unit, tolerance_);
+    }
 }
 
 int NetworkLoader::take_free_id(int candidate) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/file_names.h"
 #include "common/text.h"
 #include "model/constructors.h"
 #include "model/group_files.h"
@@ -36,7 +37,7 @@ PartReader::PartReader(Elements& elements, ReadMode mode, const ReadContext& con
     : elements_(elements),
       mode_(mode),
       context_(context),
-      part_file_(find_substring(".PAR", context.drawing_name).has_value()),
+      part_file_(is_part_file(context.drawing_name)),
       open_(mode == READ_MERGE ? last_part_marker(elements.items) : nullptr) {}
 
 void PartReader::start(const record::PartStart& start) {

@@ -1,15 +1,10 @@
 #include "model/picking.h"
 
+#include "common/angles.h"
 #include "model/shapes.h"
 
 namespace moxten {
 namespace {
-
-// From 0 up to 360.
-double reduced_angle(double degrees) {
-    const double angle = std::fmod(degrees, 360.0);
-    return angle < 0.0 ? angle + 360.0 : angle;
-}
 
 Nearest nearest_on_arc(const ArcElement& arc, Point point) {
     const double aspect = std::max<double>(arc.aspect, 0.001);
@@ -68,10 +63,9 @@ private:
         offer(label_rectangle(control.label), control.layer, PickKind::CONTROL_LABEL, &control);
         for (SpecNode& spec : control.specifications) {
             if (spec.being_built()) continue;
-            const bool shares_label =
-                control.control_kind == ControlKind::BOTH && &spec == &control.specifications.front();
-            if (!shares_label)
+            if (!control.shares_bubble(spec)) {
                 offer(label_rectangle(spec.label), control.layer, PickKind::SPECIFICATION, &spec);
+            }
             measure_edges(spec.vertices, PickKind::CONTROL_LINE);
         }
         for (MeasurementNode& measurement : control.measurements) {
@@ -97,8 +91,9 @@ private:
     }
 
     void offer(Segment segment, int layer, PickKind kind, Piece piece) {
-        if (layers_.visible(layer))
+        if (layers_.visible(layer)) {
             keep_if_nearer(point_segment_distance(point_, segment, options_.snap), kind, piece);
+        }
     }
 
     void keep_if_nearer(Nearest nearest, PickKind kind, Piece piece) {
@@ -120,13 +115,6 @@ std::optional<Pick> search_all(Elements& elements, Search search) {
 
 }  // namespace
 
-std::optional<Pick> item_distance(Point point, DrawItem& item, const Layers& layers, WithTexts with_texts,
-                                  PickOptions options) {
-    Search search(point, layers, with_texts, options);
-    search.measure_item(item);
-    return search.best();
-}
-
 std::optional<Pick> nearest_item(Elements& elements, const Layers& layers, Point point, PickOptions options) {
     return search_all(elements, Search(point, layers, WithTexts::NO, options));
 }
@@ -139,26 +127,6 @@ std::optional<Pick> pick_nearest_item(Elements& elements, const Layers& layers, 
 bool passes_closely(Segment segment, Point point) {
     return point_in_widened_box(segment.start, segment.end, point, 0.1) &&
            point_segment_distance(point, segment).distance < close_distance;
-}
-
-DrawItem* find_stream_at_point(Elements& elements, Point point) {
-    for (DrawItem& item : elements.items) {
-        const auto* stream = item.get_if<StreamLine>();
-        if (stream && passes_closely(stream->segment(), point)) return &item;
-    }
-    return nullptr;
-}
-
-std::optional<PolygonEdge> find_polygon_edge_at_point(Elements& elements, Point point) {
-    for (DrawItem* item : elements.items.of_kind(ITEM_UNIT_POLYGON)) {
-        std::vector<PolygonVertex>& vertices = item->as<UnitPolygon>().vertices;
-        for (std::size_t i = 1; i < vertices.size(); ++i) {
-            if (passes_closely({vertices[i - 1].position, vertices[i].position}, point)) {
-                return PolygonEdge{item, &vertices[i - 1]};
-            }
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace moxten

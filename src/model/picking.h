@@ -24,8 +24,7 @@ enum class PickKind {
 };
 
 // An edge of an outline or a control line is named by the vertex at which it starts; the next vertex of the
-// same vector ends it. A line pattern is named by the segment whose copy was hit, or by itself for its base
-// line.
+// same vector ends it. A line pattern is named by the segment whose copy was hit, or by itself for its base.
 using Piece = std::variant<std::monostate, StreamLine*, PlainLine*, Vertex*, TextRecord*, ControlElement*,
                            SpecNode*, MeasurementNode*, ArcElement*, Polyline*, PolylineSegment*>;
 
@@ -43,11 +42,7 @@ struct PickOptions {
 
 enum class WithTexts { NO, YES };
 
-// Pieces on invisible layers are never measured. Each search gives nothing when it measured nothing.
-std::optional<Pick> item_distance(Point point, DrawItem& item, const Layers& layers, WithTexts with_texts,
-                                  PickOptions options = {});
-
-// Texts left out. Of items equally near, the first wins.
+// Without texts. Pieces on invisible layers are never measured, and of items equally near the first wins.
 std::optional<Pick> nearest_item(Elements& elements, const Layers& layers, Point point,
                                  PickOptions options = {});
 
@@ -60,15 +55,5 @@ bool passes_closely(Segment segment, Point point);
 
 // No segment passes closely that lies farther than this from the point.
 inline constexpr double close_distance = 0.5;
-
-// The first stream line that passes the point closely, or null.
-DrawItem* find_stream_at_point(Elements& elements, Point point);
-
-struct PolygonEdge {
-    DrawItem* polygon = nullptr;
-    PolygonVertex* start = nullptr;
-};
-
-std::optional<PolygonEdge> find_polygon_edge_at_point(Elements& elements, Point point);
 
 }  // namespace moxten

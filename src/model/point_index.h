@@ -28,8 +28,7 @@ private:
     StoredPoint high_;
 };
 
-// Gives the same answers as walking the list. While it lives, points are added only through it and do not
-// move.
+// Gives the same answers as walking the list. While it lives, points stay put and only it adds any.
 class PointIndex {
 public:
     explicit PointIndex(PointList& points);

@@ -160,8 +160,7 @@ private:
     }
 
     void take(const record::Spec& r) {
-        const bool shares_position =
-            control().control_kind == ControlKind::BOTH && control().specifications.empty();
+        const bool shares_position = control().next_shares_bubble();
         SpecNode& spec = control().specifications.emplace_back(
             SpecNode{r.label.label(), stored(r.value), {}, trim_to_length(r.name, max_name_length), r.kind});
         if (shares_position) spec.label.position = control().label.position;

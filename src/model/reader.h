@@ -24,7 +24,7 @@ struct ReadContext {
     AuditLineStore& audit_lines;
     const Files& files;               // to look for group files
     std::string_view groups_library;  // the path in front of their names
-    std::string_view drawing_name;  // of the drawing being edited, which is a part file when it holds ".PAR"
+    std::string_view drawing_name;    // of the drawing being edited
     Point insertion{};  // where a merged or inserted file will show; only the extents depend on it
 };
 

@@ -16,10 +16,6 @@ constexpr int code_of(char first, char second) {
     return static_cast<unsigned char>(first) << 8 | static_cast<unsigned char>(second);
 }
 
-std::string_view from(std::string_view text, std::size_t offset) {
-    return text.substr(std::min(offset, text.size()));
-}
-
 std::string text_field(std::string_view rest, std::size_t length) {
     using namespace std::string_view_literals;
     return trim_to_length(rest.substr(0, rest.find_first_of("\t\0"sv)), length);
@@ -45,15 +41,15 @@ public:
     }
 
     // The rest of the line, behind the one character that separates it from the last number.
-    std::string_view rest() const { return from(rest_, stopped_ ? 0 : 1); }
+    std::string_view rest() const { return without_first(stopped_ ? 0 : 1, rest_); }
     std::string text(std::size_t length = max_text_length) const { return text_field(rest(), length); }
     std::string whole_text() const { return std::string(rest().substr(0, rest().find('\0'))); }
 
     Record part_marker() {
         constexpr std::size_t name_offset = std::string_view(" start of ").size();
-        const bool is_start = from(rest_, 1).starts_with('s');
-        const std::string_view tail = from(rest_, name_offset);
-        rest_ = from(tail, tail.find_first_of(" \t"));
+        const bool is_start = without_first(1, rest_).starts_with('s');
+        const std::string_view tail = without_first(name_offset, rest_);
+        rest_ = without_first(tail.find_first_of(" \t"), tail);
         std::string name = text_field(tail.substr(0, tail.size() - rest_.size()), max_text_length);
         if (is_start) return record::PartStart{std::move(name)};
 
@@ -75,7 +71,7 @@ private:
         rest_ = {std::find_if_not(rest_.begin(), rest_.end(), [](char c) { return is_space(c); }),
                  rest_.end()};
 
-        const std::string_view digits = from(rest_, rest_.starts_with('+') ? 1 : 0);
+        const std::string_view digits = without_first(rest_.starts_with('+') ? 1 : 0, rest_);
         Number value{};
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         stopped_ = error == std::errc::invalid_argument;
@@ -141,7 +137,7 @@ RecordParser::RecordParser(const DrawingGlobals& drawing)
 }
 
 Record RecordParser::parse(std::string_view line) {
-    Fields fields(from(line, code_length));
+    Fields fields(without_first(code_length, line));
     const bool sub_record = is_sub_record(line);
     Record parsed =
         sub_record ? parse_sub_record(line.size() > 1 ? line[1] : '\n', fields) : parse_header(line, fields);

@@ -17,24 +17,9 @@ public:
 
     void write_item(const DrawItem& item) {
         std::visit([this](const auto& element) { this->write(element); }, item.element);
-        for (const TextRecord& t : item.texts)
+        for (const TextRecord& t : item.texts) {
             put(record::Text{placed(t.label), t.colour, t.layer, t.tag_type, t.text});
-    }
-
-    void write(const ControlElement& control) {
-        put(record::Control{placed(control.label), control.colour, control.layer, control.control_kind,
-                            control.name});
-        for (const AuditLineNode& node : control.audit_lines) write(node);
-        for (const SpecNode& spec : control.specifications) {
-            put(record::Spec{placed(spec.label), spec.value, spec.spec_kind, spec.name});
-            write(spec.vertices);
         }
-        for (const MeasurementNode& m : control.measurements) {
-            put(record::Measurement{placed(m.label), m.colour, m.layer, m.measured, m.weighting, m.completion,
-                                    m.name});
-            write(m.vertices);
-        }
-        if (control.optimisation) put(record::Optimisation{*control.optimisation});
     }
 
     void write(const PartOrientation& orientation) {
@@ -61,8 +46,9 @@ private:
         LineFields first = LineFields::of(vertex->line);
         first.colour = 0;
         put(record::Polygon{placed(vertex->position), first});
-        while (++vertex != unit.vertices.end())
+        while (++vertex != unit.vertices.end()) {
             put(record::Edge{placed(vertex->position), LineFields::of(vertex->line)});
+        }
     }
 
     void write(const PartMarker& marker) {
@@ -80,8 +66,27 @@ private:
 
     void write(const Polyline& pattern) {
         put(record::Pattern{placed(pattern.segment()), LineFields::of(pattern.line)});
-        for (const PolylineSegment& s : pattern.segments)
+        for (const PolylineSegment& s : pattern.segments) {
             put(record::PatternStep{s.start_step, s.end_step, s.repeat});
+        }
+    }
+
+    void write(const ControlElement& control) { write_control_element_records(control); }
+
+    void write_control_element_records(const ControlElement& control) {
+        put(record::Control{placed(control.label), control.colour, control.layer, control.control_kind,
+                            control.name});
+        for (const AuditLineNode& node : control.audit_lines) write(node);
+        for (const SpecNode& spec : control.specifications) {
+            put(record::Spec{placed(spec.label), spec.value, spec.spec_kind, spec.name});
+            write(spec.vertices);
+        }
+        for (const MeasurementNode& m : control.measurements) {
+            put(record::Measurement{placed(m.label), m.colour, m.layer, m.measured, m.weighting, m.completion,
+                                    m.name});
+            write(m.vertices);
+        }
+        if (control.optimisation) put(record::Optimisation{*control.optimisation});
     }
 
     void write(const TextGroup&) { put(record::Texts{}); }
@@ -156,8 +161,9 @@ ItemOrder marked_items(const ItemList& items) {
 
 void write_settings(std::string& text, const DrawingGlobals& drawing, Point origin) {
     for (int layer = 0; layer < layer_count; ++layer) {
-        if (drawing.layers.invisible[layer])
+        if (drawing.layers.invisible[layer]) {
             append_record(text, record::LayerFlag{record::Flag::INVISIBLE, layer});
+        }
     }
     if (drawing.guide_spacing > 0.0 || drawing.snap_spacing > 0.0) {
         append_record(text, record::Grid{drawing.guide_spacing, drawing.snap_spacing});
@@ -191,10 +197,12 @@ std::optional<std::string> write_drawing_records(DrawingGlobals& drawing, const 
     std::string head;
     append_record(head, record::Extents{drawing.extents});
     for (int layer = 0; layer < layer_count; ++layer) {
-        if (drawing.layers.dormant[layer])
+        if (drawing.layers.dormant[layer]) {
             append_record(head, record::LayerFlag{record::Flag::DORMANT, layer});
-        if (drawing.layers.unique_names[layer])
+        }
+        if (drawing.layers.unique_names[layer]) {
             append_record(head, record::LayerFlag{record::Flag::UNIQUE_NAMES, layer});
+        }
     }
     return completed(std::move(head), drawing, drawing_order(drawing.elements.items), audit_lines, {});
 }
@@ -203,13 +211,6 @@ std::optional<std::string> write_part_records(DrawingGlobals& drawing, const Aud
                                               Point origin) {
     return completed("E 0.0 0.0 10.0 10.0\n", drawing, marked_items(drawing.elements.items), audit_lines,
                      origin);
-}
-
-bool write_control_element_records(std::string& text, const ControlElement& control,
-                                   const AuditLineStore& audit_lines, Point origin) {
-    ElementWriter writer(text, audit_lines, origin);
-    writer.write(control);
-    return writer.complete();
 }
 
 }  // namespace moxten

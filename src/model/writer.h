@@ -1,5 +1,5 @@
 // Turns a drawing, or a selection from it, into the text of a drawing file.
-// Every function fails when an audit line cannot be read back, since the file would then lose it.
+// Both functions fail when an audit line cannot be read back, since the file would then lose it.
 #pragma once
 
 #include <optional>
@@ -10,8 +10,7 @@
 
 namespace moxten {
 
-// All of the file but the leading TT and TB lines. The working attributes are stored first; marks play no
-// role.
+// All of the file but the leading TT and TB lines. The working attributes are stored first.
 [[nodiscard]] std::optional<std::string> write_drawing_records(DrawingGlobals& drawing,
                                                                const AuditLineStore& audit_lines);
 
@@ -19,9 +18,5 @@ namespace moxten {
 // when its first item is marked. The marks are left as they are.
 [[nodiscard]] std::optional<std::string> write_part_records(DrawingGlobals& drawing,
                                                             const AuditLineStore& audit_lines, Point origin);
-
-// Adds the C record of a control element and its sub-records, without the texts of its item.
-[[nodiscard]] bool write_control_element_records(std::string& text, const ControlElement& control,
-                                                 const AuditLineStore& audit_lines, Point origin = {});
 
 }  // namespace moxten

@@ -40,8 +40,7 @@ public:
     [[nodiscard]] WriteResult write(std::string_view name, std::string_view content,
                                     Durability durability = Durability::FLUSHED) const;
 
-    // As write, but the last component keeps the given spelling even when a file differs from it only in
-    // case.
+    // As write, but the last component keeps its spelling even when a file differs from it only in case.
     [[nodiscard]] WriteResult write_as_spelled(std::string_view name, std::string_view content,
                                                Durability durability = Durability::FLUSHED) const;
 

@@ -57,8 +57,9 @@ std::optional<GraphicsMode> mode_with_code(int code) {
 
 std::optional<GraphicsMode> mode_named(std::string_view name) {
     for (const GraphicsMode& mode : graphics_modes) {
-        if (mode.name.size() == name.size() && strncasecmp(mode.name.data(), name.data(), name.size()) == 0)
+        if (mode.name.size() == name.size() && strncasecmp(mode.name.data(), name.data(), name.size()) == 0) {
             return mode;
+        }
     }
     return std::nullopt;
 }

@@ -82,8 +82,9 @@ std::vector<std::uint8_t> Screen::shown() const {
     Pixel row_start = pointer_->position + Pixel{-image.hot_column, image.hot_row};
     for (std::uint16_t bits : image.rows) {
         for (Pixel at = row_start; bits != 0; bits <<= 1, ++at.x) {
-            if ((bits & 0x8000) != 0 && bounds().contains(at))
+            if ((bits & 0x8000) != 0 && bounds().contains(at)) {
                 picture[index(at)] ^= pointer_->colour & colour_mask;
+            }
         }
         --row_start.y;
     }

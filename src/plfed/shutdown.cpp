@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/file_names.h"
 #include "common/text.h"
 #include "shell/shell.h"
 
@@ -25,7 +26,7 @@ std::optional<std::string> batch_argument(const std::string& text) {
 bool write_batch_file(Host& host, const std::string& data_file_name) {
     const auto directory = host.files().current_directory();
     if (!directory) return false;
-    const std::string name = data_file_name.substr(0, data_file_name.find('.'));
+    const std::string name(base_name(data_file_name));
     const auto name_argument = batch_argument(name);
     const auto directory_argument = batch_argument(*directory);
     if (!name_argument || !directory_argument) {

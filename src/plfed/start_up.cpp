@@ -41,13 +41,13 @@ void set_initial_view(DrawingGlobals& drawing) {
     view.update_view_transform();
 }
 
-// The libraries have the values -2, -3 and so on, and the local files 1, 2 and so on.
+// The local files have the values 1, 2 and so on.
 void fill_parts_menu(EditorState& state) {
     Menu& menu = state.menus.parts_menu;
     if (!state.settings.parts_libraries.empty()) menu.prepend_menu_item(heading("library parts:"));
     int count = 0;
     for (const PartsLibraryEntry& library : state.settings.parts_libraries) {
-        menu.insert_menu_item(count, {library.menu_text, -2 - count, MenuStyle::LIBRARY});
+        menu.insert_menu_item(count, {library.menu_text, first_library - count, MenuStyle::LIBRARY});
         ++count;
     }
     count = 0;
@@ -60,12 +60,7 @@ void fill_parts_menu(EditorState& state) {
 void read_whole_drawing(Shell& shell, std::string_view name, std::string_view text) {
     if (!check_memory_for_file(name, text.size(), shell.host.free_memory(), shell.listener())) return;
     shell.messages.show_status_word("loading");
-    read_drawing_file(shell.drawing, text, READ_FULL,
-                      {.listener = shell.listener(),
-                       .audit_lines = shell.audit_lines,
-                       .files = shell.host.files(),
-                       .groups_library = shell.state.settings.groups_library,
-                       .drawing_name = shell.state.drawing_name});
+    read_drawing_file(shell.drawing, text, READ_FULL, shell.read_context());
     shell.drawing.view.update_view_transform();
 }
 
@@ -113,8 +108,9 @@ bool load_drawing(Shell& shell, std::string_view given_name) {
         read_whole_drawing(shell, name, *text);
         return true;
     }
-    if (const auto text = files.read_text(environment_file))
+    if (const auto text = files.read_text(environment_file)) {
         read_whole_drawing(shell, environment_file, *text);
+    }
     shell.messages.show_window_title(name + " (new)");
     return true;
 }

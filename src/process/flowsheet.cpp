@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "common/file_names.h"
 #include "common/text.h"
 #include "model/group_files.h"
 #include "model/parts.h"
@@ -14,8 +15,6 @@
 
 namespace moxten {
 namespace {
-
-constexpr std::size_t max_file_name_length = 12;
 
 bool is_library_part(std::string_view file_name) {
     return upper_case(file_name.substr(0, max_file_name_length)).ends_with(".PAR");
@@ -48,7 +47,7 @@ Flowsheet::Flowsheet(DrawingGlobals& drawing, const Files& files, std::string_vi
                           .start = item->serial(),
                           .end = marker.partner->serial()});
     }
-    if (find_substring_nocase(".PAR", drawing_name)) {
+    if (is_part_file(upper_case(drawing_name))) {
         whole_ = {.name = std::string(base_name(drawing_name)),
                   .file_name = drawing_name_,
                   .group = load_group(files, groups_library, drawing_name),

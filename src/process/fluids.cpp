@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/lists.h"
 #include "common/text.h"
 #include "process/simulator_text.h"
 
@@ -76,12 +77,6 @@ constexpr auto keywords = std::to_array<Keyword>({
     {"PROD", all_types, Meaning::RELATION},
 });
 
-void add_unique(StreamVariableList& list, std::string_view text, Category category) {
-    const std::string_view name = trimmed(text);
-    if (name.empty() || std::ranges::find(list, name, &StreamVariable::name) != list.end()) return;
-    list.push_back({std::string(name), category});
-}
-
 std::string_view relation_name(std::string_view line) {
     const auto id = find_substring_nocase("ID", line);
     return id ? skip_blanks_and_equals(line, *id + 2) : "";
@@ -112,8 +107,9 @@ void FluidDefinition::read_line(std::string_view line) {
         case Meaning::WATER:
         case Meaning::CONDENSATE:
             add_component(keyword->text, Category::SOLUTION);
-            if (keyword->meaning == Meaning::WATER && is_one_of({FOOD}))
+            if (keyword->meaning == Meaning::WATER && is_one_of({FOOD})) {
                 add_variable("PCMOISTURE", Category::SOLUTION);
+            }
             water_ = true;
             ++liquids_;
             break;
@@ -162,16 +158,16 @@ Fluid FluidDefinition::finish() && {
 }
 
 bool FluidDefinition::is_one_of(std::initializer_list<ProcessType> types) const {
-    return std::ranges::find(types, fluid_.process_type) != types.end();
+    return is_among(types, fluid_.process_type);
 }
 
 void FluidDefinition::add_component(std::string_view name, Category category) {
-    add_unique(fluid_.components, name, category);
+    add_unique_name(fluid_.components, {std::string(trimmed(name)), category});
     add_variable(name, category);
 }
 
 void FluidDefinition::add_variable(std::string_view name, Category category) {
-    add_unique(fluid_.variables, name, category);
+    add_unique_name(fluid_.variables, {std::string(trimmed(name)), category});
 }
 
 void FluidDefinition::add_temperature() {
@@ -196,8 +192,9 @@ void FluidDefinition::derive_liquids_and_solids() {
         const bool several = insolubles_ > 1;
         if (is_one_of({PAPER, PULP, MINERAL})) add_variable("TONNAGE", Category::INSOLUBLE);
         if (several && is_one_of({PULP})) add_variable("TOTALFIBRE", Category::INSOLUBLE);
-        if (several && is_one_of({PAPER, PROCESS, FOOD}))
+        if (several && is_one_of({PAPER, PROCESS, FOOD})) {
             add_variable("TOTALINSOLUBLES", Category::INSOLUBLE);
+        }
         if (is_one_of({PAPER, PULP})) add_variable("CONSISTENCY", Category::OTHER);
         if (several && is_one_of({GASES})) add_variable("TOTALINERTS", Category::INSOLUBLE);
     }

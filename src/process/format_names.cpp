@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/lists.h"
 #include "common/text.h"
 #include "process/tags.h"
 
@@ -18,8 +19,7 @@ FormatName format_name(std::string_view text, const DrawItem& item) {
 }
 
 void add_format_name(FormatNameList& list, FormatName name) {
-    if (name.text.empty() || std::ranges::find(list, name.text, &FormatName::text) != list.end()) return;
-    list.push_back(std::move(name));
+    add_unique_name(list, std::move(name), &FormatName::text);
 }
 
 FormatNameList list_format_names(const ItemList& items) {

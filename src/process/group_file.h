@@ -1,5 +1,4 @@
-// The group file of a part: the simulator's own description of its units, with the variables that it
-// declares.
+// The group file of a part: the simulator's own description of its units, and the variables it declares.
 #pragma once
 
 #include <string>

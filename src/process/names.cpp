@@ -15,10 +15,6 @@ struct UnitName {
     std::size_t limit = max_name_length;
 };
 
-std::string_view without_first(std::size_t count, std::string_view text) {
-    return text.substr(std::min(count, text.size()));
-}
-
 UnitName name_in_group(const PartInstance& part, const DrawItem& unit) {
     std::string own;
     for (const std::string_view tag : tag_texts(unit, TagType::NAME)) {

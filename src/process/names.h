@@ -1,5 +1,4 @@
-// The names by which the simulator knows units, nodes, streams and blocks of variables, quoted where they
-// need it.
+// The names by which the simulator knows units, nodes, streams and blocks of variables, quoted as needed.
 #pragma once
 
 #include <string>

@@ -2,25 +2,16 @@
 
 #include <utility>
 
+#include "common/lists.h"
 #include "process/tags.h"
 #include "process/unit_classes.h"
 
 namespace moxten {
-namespace {
-
-void add_unique(EquipmentParameterList& list, EquipmentParameter parameter) {
-    if (parameter.name.empty() ||
-        std::ranges::find(list, parameter.name, &EquipmentParameter::name) != list.end())
-        return;
-    list.push_back(std::move(parameter));
-}
-
-}  // namespace
 
 EquipmentParameterList equipment_parameters(const Flowsheet& flowsheet, const DrawItem& unit) {
     EquipmentParameterList list = type_parameters(unit);
     if (list.empty()) list = group_variables(flowsheet.group_of(unit));
-    for (EquipmentParameter& variable : tag_variables(unit)) add_unique(list, std::move(variable));
+    for (EquipmentParameter& variable : tag_variables(unit)) add_unique_name(list, std::move(variable));
     return list;
 }
 
@@ -37,7 +28,7 @@ EquipmentParameterList group_variables(const PartInstance* part) {
     EquipmentParameterList list;
     if (part == nullptr || part->group == nullptr) return list;
     for (const GroupVariable& variable : part->group->variables) {
-        add_unique(list, {variable.name, ParameterSource::GROUP_FILE, variable.is_new});
+        add_unique_name(list, {variable.name, ParameterSource::GROUP_FILE, variable.is_new});
     }
     return list;
 }
@@ -45,7 +36,7 @@ EquipmentParameterList group_variables(const PartInstance* part) {
 EquipmentParameterList tag_variables(const DrawItem& unit) {
     EquipmentParameterList list;
     for (const std::string_view text : tag_texts(unit, TagType::VARIABLE)) {
-        add_unique(list, {trim_to_length(text, max_name_length), ParameterSource::VARIABLE_TAG, true});
+        add_unique_name(list, {trim_to_length(text, max_name_length), ParameterSource::VARIABLE_TAG, true});
     }
     return list;
 }

@@ -27,8 +27,4 @@ std::string padded(std::string_view text, std::size_t width) {
     return result;
 }
 
-std::string_view base_name(std::string_view file_name) {
-    return file_name.substr(0, file_name.find('.'));
-}
-
 }  // namespace moxten

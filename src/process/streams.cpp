@@ -61,8 +61,9 @@ DrawItem* receiving_unit(const ConnectionPoint& point) {
 }
 
 bool is_elbow(const Flowsheet& flowsheet, const ConnectionPoint& point) {
-    if (point.in_list.size() != 1 || point.out_list.size() != 1 || feeding_unit(point) != nullptr)
+    if (point.in_list.size() != 1 || point.out_list.size() != 1 || feeding_unit(point) != nullptr) {
         return false;
+    }
     return !flowsheet.fluids().several() ||
            fluid_class(*point.in_list.front()) == fluid_class(*point.out_list.front());
 }

@@ -156,8 +156,9 @@ const Rule* rule_for(std::string_view tag, const UnitPolygon& unit, const Fluid&
 
 Parameters parameters_of(const Rule& rule, const UnitPolygon& unit, const Fluid& fluid) {
     if (rule.unit_class == BURNER && fluid.temperature) return hot_burner_parameters;
-    if (rule.unit_class == EVAPORATOR && check_evaporator_ports(unit).heater)
+    if (rule.unit_class == EVAPORATOR && check_evaporator_ports(unit).heater) {
         return heated_evaporator_parameters;
+    }
     return rule.parameters;
 }
 

@@ -1,5 +1,4 @@
-// What kind of equipment a unit is. That follows from a keyword in its tags, from its streams and from its
-// fluid.
+// What kind of equipment a unit is. That follows from a keyword in its tags, its streams and its fluid.
 #pragma once
 
 #include <array>

@@ -14,10 +14,6 @@ std::string bubble_with_name(char glyph, const std::string& name) {
 
 }  // namespace
 
-bool shares_bubble(const ControlElement& element, const SpecNode& specification) {
-    return element.control_kind == ControlKind::BOTH && &specification == &element.specifications.front();
-}
-
 std::string name_symbol(const ControlElement& element) {
     const bool shared =
         element.control_kind == ControlKind::BOTH && element.spec_kind() != SpecKind::BEING_BUILT;

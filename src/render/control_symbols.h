@@ -7,9 +7,6 @@
 
 namespace moxten {
 
-// Whether the element is free and specified at once, so that its first specification shares its bubble.
-bool shares_bubble(const ControlElement& element, const SpecNode& specification);
-
 // A bubble with the first four characters of a name. Empty for an element of a kind that has no bubble.
 std::string name_symbol(const ControlElement& element);
 std::string name_symbol(const SpecNode& specification);

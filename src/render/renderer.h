@@ -40,7 +40,6 @@ public:
 
     void erase_element(const DrawItem& item) { draw_element(item, {Paint::ERASE}); }
     void erase_item_texts(const DrawItem& item) { draw_item_texts(item, {Paint::ERASE}); }
-    void erase_item(const DrawItem& item) { draw_item(item, {Paint::ERASE}); }
 
     // These also serve for records that are not in the drawing.
     void draw_stream_line(const StreamLine& stream, const Appearance& look = {});

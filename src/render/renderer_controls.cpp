@@ -31,7 +31,7 @@ void Renderer::draw_specifications(const ControlElement& element, const Appearan
         const SpecNode& specification = *next++;
         if (visible(element.layer) && look.shows(specification)) {
             Label label = specification.label;
-            if (shares_bubble(element, specification)) {
+            if (element.shares_bubble(specification)) {
                 label.angle = element.label.angle;
             } else {
                 draw_symbol(pen_, label, element.colour, look, name_symbol(specification), turned_name_glyph);

@@ -42,8 +42,7 @@ Point locate_from(Shell& shell, Point start) {
 Point locate(Shell& shell, const Digitizing& from) {
     const auto words = shell.bar.keep_words();
     shell.bar.clear_command_bar();
-    shell.drawing.second_point = from.current;
-    pointer_to_world_point(shell, from.current);
+    aim_at(shell, from.current);
 
     const bool absolute = from.locate == Locate::RELATIVE_OR_ABSOLUTE;
     shell.messages.show_message(
@@ -96,8 +95,9 @@ Point drag(Shell& shell, Pixel moved, const Digitizing& from) {
 
 std::optional<Point> digitize_position(Shell& shell, const PickResult& pick, const Digitizing& from) {
     const Pixel moved = shell.pointer.position() - from.reference;
-    if (pick.nothing() && shell.pointer.in_drawing_area() && moved != Pixel{})
+    if (pick.nothing() && shell.pointer.in_drawing_area() && moved != Pixel{}) {
         return drag(shell, moved, from);
+    }
 
     // A macro never rests, so the rest that takes a drag's speed away is recorded as a key without a meaning.
     const DragState before = std::exchange(shell.state.drag, {});

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/overloaded.h"
+#include "platform/files.h"
 #include "platform/host.h"
 #include "shell/command_bar.h"
 #include "shell/macro_player.h"
@@ -15,11 +16,10 @@ namespace {
 
 constexpr int menu_arrow_step = 8;  // pixels
 constexpr Milliseconds pointer_refresh{20};
-constexpr int end_of_file_key = 26;
 
 InputEvent key_event(int code) {
     // In a text, either of these would cut short the file that the text is saved in.
-    if (code == '\n' || code == end_of_file_key) return UnknownKey{};
+    if (code == '\n' || code == end_of_text) return UnknownKey{};
     return TypedKey{static_cast<char>(code)};
 }
 

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "common/attributes.h"
-#include "common/text.h"
-
 namespace moxten {
 
 void Menu::append_menu_item(const MenuRow& row) {
@@ -40,24 +37,6 @@ Menu build_menu(std::span<const MenuRow> rows) {
     Menu menu;
     for (const MenuRow& row : rows) menu.append_menu_item(row);
     return menu;
-}
-
-bool add_unique_name(std::vector<NameEntry>& names, std::string_view name, int tag) {
-    const std::string kept = trim_to_length(name, max_text_length);
-    if (kept.empty()) return false;
-    const auto known = std::ranges::find(names, kept, &NameEntry::name);
-    if (known == names.end()) {
-        names.push_back({kept, tag});
-        return true;
-    }
-    if (tag == clearing_tag) known->tag = 0;
-    return false;
-}
-
-void rebuild_name_menu(Menu& menu, std::span<const NameEntry> names) {
-    menu.items.resize(std::min(menu.size(), 1));
-    int value = 0;
-    for (const NameEntry& entry : names) menu.append_menu_item({entry.name, ++value});
 }
 
 }  // namespace moxten

@@ -68,18 +68,4 @@ struct Menu {
 
 Menu build_menu(std::span<const MenuRow> rows);
 
-struct NameEntry {
-    std::string name;
-    int tag = 0;
-};
-
-// A name that is added again with this tag gets the tag 0.
-inline constexpr int clearing_tag = 99;
-
-// Takes 31 characters at most, without trailing white space. An empty or a known name is not added.
-bool add_unique_name(std::vector<NameEntry>& names, std::string_view name, int tag = 0);
-
-// Leaves the menu's heading, and behind it the names with the values 1, 2, 3 and so on.
-void rebuild_name_menu(Menu& menu, std::span<const NameEntry> names);
-
 }  // namespace moxten

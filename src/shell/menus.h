@@ -13,6 +13,9 @@ struct Settings;
 // The value of "type in name" in the menus of parts.
 inline constexpr int type_in_name = -999;
 
+// That of the first library in the parts menu. The others count down from it.
+inline constexpr int first_library = -2;
+
 struct Menus {
     // The line presets of the settings get the values 1, 2, 3 and so on.
     explicit Menus(const Settings& settings);

@@ -66,6 +66,11 @@ void acknowledge_message(Shell& shell, Message message) {
     acknowledge_message(shell, message_text(message));
 }
 
+void report_failure(Shell& shell, std::string_view text) {
+    shell.messages.show_message(2, Align::LEFT, text);
+    acknowledge_message(shell, text);
+}
+
 void draw_message_area(Shell& shell) {
     shell.device.clear_screen();
     shell.messages.draw_frame();

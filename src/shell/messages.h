@@ -50,6 +50,9 @@ void complain(Shell& shell, Message message);
 void acknowledge_message(Shell& shell, std::string_view text);
 void acknowledge_message(Shell& shell, Message message);
 
+// On line 2 and in a popup, since the repaint that follows clears the message lines.
+void report_failure(Shell& shell, std::string_view text);
+
 // Clears the whole screen, and draws the frame, the fields and the command bar on it.
 void draw_message_area(Shell& shell);
 

@@ -44,8 +44,9 @@ public:
         while (true) {
             const InputEvent event = shell_.input.next_event();
             shell_.input.take_event();
-            if (const auto result = std::visit([this](auto what) { return handle(what); }, event))
+            if (const auto result = std::visit([this](auto what) { return handle(what); }, event)) {
                 return *result;
+            }
         }
     }
 
@@ -78,8 +79,9 @@ private:
             return std::nullopt;
         }
         PickResult result{key.character};
-        if (shell_.pointer.position() != start_ && shell_.pointer.in_drawing_area())
+        if (shell_.pointer.position() != start_ && shell_.pointer.in_drawing_area()) {
             result.point = aimed_point();
+        }
         return result;
     }
 
@@ -113,8 +115,9 @@ private:
         shell_.state.pointing.pick_modifier = click.kind;
         if (on_bar) return pick_word();
 
-        if (click.button == Button::RIGHT && click.kind == ClickKind::CLICK && toggle())
+        if (click.button == Button::RIGHT && click.kind == ClickKind::CLICK && toggle()) {
             return follow_pointer();
+        }
         return PickResult{.button = click.button, .point = picked_point(click.kind)};
     }
 
@@ -148,11 +151,7 @@ private:
     Point pointed_point() const {
         const Pixel pointer = shell_.pointer.position();
         const Point point = shell_.drawing.view.to_world(pointer.x, pointer.y);
-        if (!snapping_) return point;
-        const double spacing = shell_.drawing.snap_spacing;
-        // Adding 0 keeps a negative zero out of the drawing.
-        const auto snapped = [spacing](double value) { return std::round(value / spacing) * spacing + 0.0; };
-        return {snapped(point.x), snapped(point.y)};
+        return snapping_ ? on_grid(point, shell_.drawing.snap_spacing) : point;
     }
 
     // The same, but with a right angle the end of its first leg.
@@ -184,8 +183,9 @@ private:
         passes_at_rest_ = moved || !in_drawing_area ? 0 : std::min(passes_at_rest_, passes_before_status) + 1;
 
         if (feedback_ == Feedback::COMMAND_BAR) {
-            if (!in_drawing_area || (!moved && passes_at_rest_ < passes_before_giving_up))
+            if (!in_drawing_area || (!moved && passes_at_rest_ < passes_before_giving_up)) {
                 return std::nullopt;
+            }
             shell_.state.pointing.pick_modifier = PickModifier::NONE;
             return PickResult{};
         }
@@ -194,14 +194,13 @@ private:
         return std::nullopt;
     }
 
-    // Only the picture snaps: a pointer that was put back on the grid after each small move could never
-    // leave.
+    // Only the picture snaps: a pointer put back on the grid after each small move could never leave.
     void show_feedback() {
-        std::optional<Pixel> on_grid;
-        if (snapping_ && shell_.pointer.in_drawing_area()) on_grid = screen_point(shell_, pointed_point());
-        shell_.pointer.show_at(on_grid);
+        std::optional<Pixel> snapped;
+        if (snapping_ && shell_.pointer.in_drawing_area()) snapped = screen_point(shell_, pointed_point());
+        shell_.pointer.show_at(snapped);
         band_.show(RubberBand::Shape{screen_point(shell_, shell_.drawing.first_point),
-                                     on_grid.value_or(shell_.pointer.position()), first_leg_});
+                                     snapped.value_or(shell_.pointer.position()), first_leg_});
     }
 
     void show_status_line() {
@@ -250,6 +249,15 @@ Pixel screen_point(const Shell& shell, Point world) {
 
 void pointer_to_world_point(Shell& shell, Point world) {
     shell.pointer.set_pointer_position(screen_point(shell, world));
+}
+
+void aim_at(Shell& shell, Point world) {
+    shell.drawing.second_point = world;
+    pointer_to_world_point(shell, world);
+}
+
+std::optional<Pick> pick_nearest_item(Shell& shell, Point point) {
+    return pick_nearest_item(shell.drawing.elements, shell.drawing.layers, point, shell.state.pick_options());
 }
 
 }  // namespace moxten

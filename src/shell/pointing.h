@@ -6,6 +6,7 @@
 
 #include "common/point.h"
 #include "common/text.h"
+#include "model/picking.h"
 #include "shell/input_event.h"
 
 namespace moxten {
@@ -68,5 +69,11 @@ PickResult pick_second_point(Shell& shell, Feedback feedback);
 Pixel screen_point(const Shell& shell, Point world);
 
 void pointer_to_world_point(Shell& shell, Point world);
+
+// Puts both the pointer and the drawing's second point there.
+void aim_at(Shell& shell, Point world);
+
+// Texts included, among the kinds of the state's pick mask.
+std::optional<Pick> pick_nearest_item(Shell& shell, Point point);
 
 }  // namespace moxten

@@ -72,8 +72,9 @@ private:
         hovered_.reset();
         Pixel start = box_.resting_place();
         for (int item = 0; item < menu_.size(); ++item) {
-            if (box_.shows(item) && std::exchange(menu_.items[item].marked, false))
+            if (box_.shows(item) && std::exchange(menu_.items[item].marked, false)) {
                 start = box_.place_on(item);
+            }
         }
         shell_.pointer.set_pointer_position(start);
     }

@@ -39,7 +39,7 @@ PopupBox::PopupBox(Device& device, const Menu& menu, Pixel corner, int preview_r
         box_.min.y += row_height;
         --rows_;
     }
-    beneath_ = device.screen().save(box_);
+    beneath_ = device.save_screen_box(box_);
 }
 
 PopupBox::~PopupBox() {

@@ -7,8 +7,8 @@
 namespace moxten {
 
 ScreenLayout compute_screen_layout(const Device& device) {
-    const bool wide = device.width() >= 1023;
-    const int width = wide ? 1023 : 639;
+    const bool wide = device.width() >= wide_display;
+    const int width = wide ? wide_display : 639;
     const int title_width = wide ? 100 : 80;
     const int bar_room = width - bar_margins;
     const bool bitmaps = device.fonts.loaded();

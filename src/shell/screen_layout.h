@@ -17,6 +17,9 @@ inline constexpr int frame = 13;
 inline constexpr int heading = 15;
 }  // namespace ui_colour
 
+// From this many pixels on, the message area is a wide one.
+inline constexpr int wide_display = 1023;
+
 // The pixels of the command bar that no word reaches.
 inline constexpr int bar_margins = 15;
 

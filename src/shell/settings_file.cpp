@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "common/file_names.h"
 #include "common/numbers.h"
 #include "common/text.h"
 
@@ -14,33 +15,24 @@ constexpr std::size_t max_line_length = 79;
 constexpr std::size_t max_library_name_length = 13;
 constexpr std::size_t max_path_length = 30;
 constexpr std::size_t last_palette_line = 17;
-constexpr std::string_view blanks = " \t";
 
-struct Word {
-    std::string text;
-    std::string rest;  // empty when the word ends the line
-
-    bool fits(std::size_t max_length) const { return text.size() >= 2 && text.size() <= max_length; }
-};
-
-Word next_word(const std::string& line) {
-    const std::size_t start = std::min(line.find_first_not_of(blanks), line.size());
-    const std::size_t end = std::min(line.find_first_of(blanks, start), line.size());
-    return {line.substr(start, end - start), line.substr(end)};
+bool fits(FirstWord word, std::size_t max_length) {
+    return word.text.size() >= 2 && word.text.size() <= max_length;
 }
 
-std::optional<std::string> next_path(const std::string& line) {
-    const Word path = next_word(line);
-    if (!path.fits(path.rest.empty() ? max_path_length + 1 : max_path_length)) return std::nullopt;
-    return path.text;
+std::optional<std::string> next_path(std::string_view line) {
+    const FirstWord path = first_word(line);
+    if (!fits(path, path.rest.empty() ? max_path_length + 1 : max_path_length)) return std::nullopt;
+    return std::string(path.text);
 }
 
 void read_parts_library(Settings& settings, const std::string& values) {
-    Word name = next_word(values);
+    const FirstWord name = first_word(values);
     const auto path = next_path(name.rest);
-    if (!name.fits(max_library_name_length) || !path) return;
-    name.text.resize(max_library_name_length, ' ');
-    settings.parts_libraries.push_back({name.text + "->", *path});
+    if (!fits(name, max_library_name_length) || !path) return;
+    std::string menu_text(name.text);
+    menu_text.resize(max_library_name_length, ' ');
+    settings.parts_libraries.push_back({menu_text + "->", *path});
 }
 
 void read_groups_library(Settings& settings, const std::string& values) {
@@ -52,23 +44,24 @@ void read_macros_library(Settings& settings, const std::string& values) {
 }
 
 void read_line_menu(Settings& settings, const std::string& values) {
-    const Word name = next_word(values);
+    const FirstWord name = first_word(values);
     short style = 0;
     short colour = 0;
     short layer = 0;
     double width = 0.0;
     double arrowhead = 0.0;
-    if (!name.fits(max_name_length) ||
-        std::sscanf(name.rest.c_str(), "%hd%hd%hd%lf%lf", &style, &colour, &layer, &width, &arrowhead) != 5) {
+    if (!fits(name, max_name_length) || std::sscanf(std::string(name.rest).c_str(), "%hd%hd%hd%lf%lf", &style,
+                                                    &colour, &layer, &width, &arrowhead) != 5) {
         return;
     }
-    settings.line_presets.push_back({name.text, {style, colour, layer, stored(width)}, stored(arrowhead)});
+    settings.line_presets.push_back(
+        {std::string(name.text), {style, colour, layer, stored(width)}, stored(arrowhead)});
 }
 
 void read_line_style(Settings& settings, const std::string& values) {
     constexpr std::size_t bits = 16;
     int style = 0;
-    if (std::sscanf(values.c_str(), "%d", &style) != 1 || style < 1 || style > 8) return;
+    if (std::sscanf(values.c_str(), "%d", &style) != 1 || style < 1 || style > last_line_style) return;
     const std::size_t quote = values.find('"');
     if (quote == std::string::npos || values.find_first_not_of("- ", quote + 1) != quote + bits + 1 ||
         values[quote + bits + 1] != '"') {
@@ -149,10 +142,8 @@ Settings read_settings_file(const Files& files) {
 
 std::vector<std::string> list_files_by_extension(const Files& files, std::string_view extension,
                                                  std::string_view path) {
-    const std::size_t separator = path.find_last_of("/\\");
-    const std::size_t name_start = separator == std::string_view::npos ? 0 : separator + 1;
-    const std::string stem = upper_case(path.substr(name_start));
-    std::vector<std::string> names = files.list(path.substr(0, name_start), extension);
+    const std::string stem = upper_case(own_name(path));
+    std::vector<std::string> names = files.list(path.substr(0, path.size() - stem.size()), extension);
     std::erase_if(names, [&](const std::string& name) { return !name.starts_with(stem); });
     return names;
 }

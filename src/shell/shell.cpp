@@ -108,4 +108,9 @@ Shell::Shell(Host& machine, Screen& screen, ShellSetup setup)
     drawing.view.update_view_transform();
 }
 
+ReadContext Shell::read_context(Point insertion) {
+    return {listener(),         audit_lines, host.files(), state.settings.groups_library,
+            state.drawing_name, insertion};
+}
+
 }  // namespace moxten

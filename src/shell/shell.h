@@ -13,6 +13,7 @@
 #include "common/drawing_globals.h"
 #include "model/audit_line_store.h"
 #include "model/listener.h"
+#include "model/reader.h"
 #include "platform/host.h"
 #include "render/device/device.h"
 #include "render/pen/pen.h"
@@ -44,6 +45,9 @@ public:
 
     // For the model's operations: it draws and erases through the renderer, and opens popups.
     ModelListener& listener() { return *listener_; }
+
+    // For reading a file into the drawing.
+    ReadContext read_context(Point insertion = {});
 
     Host& host;
     ShellObserver* const observer;

@@ -40,10 +40,10 @@ private:
         std::visit(
             Overloaded{
                 [&](const StreamLine& s) {
-                    convert({LineKind::STREAM, s.segment(), LineFields::of(s.line), s.arrowhead, s.bends});
+                    convert({DrawnKind::STREAM, s.segment(), LineFields::of(s.line), s.arrowhead, s.bends});
                 },
                 [&](const PlainLine& p) {
-                    convert({LineKind::PLAIN, p.segment(), LineFields::of(p.line), p.arrowhead});
+                    convert({DrawnKind::PLAIN, p.segment(), LineFields::of(p.line), p.arrowhead});
                 },
                 [&](const UnitPolygon& polygon) { converter_.convert_polygon(polygon); },
                 [&](const ControlElement& control) { converter_.convert_control_element(control); },
@@ -101,7 +101,7 @@ private:
     }
 
     void take(const record::Pattern& pattern) {
-        pattern_ = {LineKind::PATTERN, pattern.segment, pattern.line};
+        pattern_ = {DrawnKind::PATTERN, pattern.segment, pattern.line};
         convert(pattern_);
     }
 

@@ -10,11 +10,11 @@
 
 namespace moxten {
 
-enum class LineKind { STREAM, PLAIN, PATTERN };
+enum class DrawnKind { STREAM, PLAIN, PATTERN };
 
 // A straight line of any kind.
 struct DrawnLine {
-    LineKind kind = LineKind::PLAIN;
+    DrawnKind kind = DrawnKind::PLAIN;
     Segment segment;
     LineFields line;
     float arrowhead = 0.0F;

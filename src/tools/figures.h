@@ -3,16 +3,12 @@
 
 #include <optional>
 
+#include "common/angles.h"
+#include "common/mode_settings.h"
 #include "common/point.h"
 #include "common/stroke_font.h"
 
 namespace moxten {
-
-inline constexpr int solid_style = 1;
-inline constexpr double full_turn_degrees = 360.0;
-
-// The ratio of an arrowhead's length to its half width, unless the drawing's own is used.
-inline constexpr double default_arrowhead_length = 4.5;
 
 constexpr bool shifts_baseline(char code) {
     return code == half_line_up || code == half_line_down;
@@ -49,10 +45,10 @@ struct Arrowhead {
 // The angles of an arc, which runs clockwise from `begin` to `end`. 360 counts as 0.
 struct ArcAngles {
     ArcAngles(double from, double to)
-        : begin(from == full_turn_degrees ? 0.0 : from), end(to == full_turn_degrees ? 0.0 : to) {}
+        : begin(from == full_turn ? 0.0 : from), end(to == full_turn ? 0.0 : to) {}
 
     bool is_full_circle() const { return begin == end; }
-    double sweep() const { return begin > end ? begin - end : begin - end + full_turn_degrees; }
+    double sweep() const { return begin > end ? begin - end : begin - end + full_turn; }
 
     double begin;
     double end;

@@ -52,7 +52,7 @@ void ModelBuilder::add_specification(const record::Spec& specification) {
                   .value = stored(specification.value),
                   .name = specification.name,
                   .spec_kind = specification.kind};
-    if (control.control_kind == ControlKind::BOTH && control.specifications.empty()) {
+    if (control.next_shares_bubble()) {
         node.label.position = control.label.position;
     }
     control_line_ = &control.specifications.emplace_back(std::move(node)).vertices;

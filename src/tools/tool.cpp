@@ -9,6 +9,7 @@
 #include <limits>
 #include <utility>
 
+#include "common/file_names.h"
 #include "common/text.h"
 
 namespace moxten {
@@ -57,11 +58,6 @@ std::optional<double> positive_argument(const std::string& argument) {
     const double value = std::strtod(argument.c_str(), &end);
     if (*end != '\0' || !is_moderate(value) || value <= 0.0) return std::nullopt;
     return value;
-}
-
-std::string_view own_name(std::string_view path) {
-    const std::size_t separator = path.find_last_of("/\\");
-    return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
 
 std::string with_extension_if_none(std::string_view path, std::string_view extension) {

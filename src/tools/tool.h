@@ -57,9 +57,7 @@ double real_argument(const std::string& argument);
 // Nothing unless the whole argument is a number above 0.
 std::optional<double> positive_argument(const std::string& argument);
 
-// The last component of a path. Only a '.' in here starts an extension.
-std::string_view own_name(std::string_view path);
-
+// Only a '.' in the last component of a path starts an extension.
 std::string with_extension_if_none(std::string_view path, std::string_view extension);
 
 // The path up to the first, or up to the last, '.' of its own name.

@@ -21,7 +21,7 @@ TEST(Text, OnlyPlainLettersHaveACase) {
 
 TEST(Text, CuttingComesBeforeTrimming) {
     EXPECT_EQ(trim_to_length(" a b \tc", 6), " a b");
-    EXPECT_EQ(trimmed_length(" \t\r\n\v\f"), 0U);
+    EXPECT_EQ(trimmed(" \t\r\n\v\f"), "");
     EXPECT_EQ(with_default_extension("VERYLONGNAME", ".DRA"), "VERYLONG.DRA");
     EXPECT_EQ(with_default_extension("VERYLONGNAME.X", ".DRA"), "VERYLONGNAME.X");
 }

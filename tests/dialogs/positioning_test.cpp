@@ -12,7 +12,7 @@ protected:
         return editor.run([this, locate](Shell& shell) {
             Positioning steering(shell, step_factor, locate);
             shell.messages.show_message(3, Align::CENTRED, "position it");
-            for (;;) {
+            while (true) {
                 const PickResult pick = steering.read_position_key(place);
                 if (pick.is('Q')) return;
                 place += steering.apply_position_key(pick, place).value_or(Point{});

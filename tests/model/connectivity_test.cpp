@@ -111,35 +111,14 @@ TEST_F(Connectivity, DormantLayersLeaveTheNetworkAndComeBackExactly) {
     EXPECT_EQ(network(), before);
 }
 
-TEST_F(Connectivity, TheWalkOverLeavingStreamsGoesRoundOrSaysThatThereIsNone) {
-    const auto& box = unit({10, 0}, {20, 10}).as<UnitPolygon>();
-    EXPECT_FALSE(next_stream_from_polygon(box, nullptr, listener));
-    DrawItem& first = stream({20, 8}, {30, 8});
-    DrawItem& second = stream({20, 2}, {30, 2});
-
-    EXPECT_EQ(next_stream_from_polygon(box, &first, listener)->number, 2);
-    EXPECT_EQ(next_stream_from_polygon(box, &second, listener)->stream, &first);
-    EXPECT_FALSE(next_stream_from_point(*first.as<StreamLine>().end, nullptr, listener));
-    EXPECT_THAT(listener.messages, ElementsAre("No stream leaving Polygon with vertices starting at (10,0)",
-                                               "No stream leaving point (ID=102) at 30 8"));
-}
-
-TEST_F(Connectivity, TheWalkOverEdgesSkipsInvisibleOnesAndGoesRoundTheUnitsOfAGroup) {
-    DrawItem& start = create_part_marker(elements, "PLANT");
-    DrawItem& first = unit({0, 0}, {10, 10});
-    DrawItem& unseen = unit({20, 0}, {30, 10}, {.colour = 0});
-    DrawItem& last = unit({40, 0}, {50, 10});
-    create_part_marker(elements, start);
-    for (DrawItem* item : {&first, &unseen, &last})
-        item->as<UnitPolygon>().set_group_marker(GroupMarker::IN_GROUP);
-    first.as<UnitPolygon>().vertices[3].line.colour = 0;
-    const ItemList& items = elements.items;
-
-    EXPECT_EQ(first_polygon_edge(items, first, {5, 11}, EdgeWalk::UNIT), (UnitEdge{&first, 4}));
-    EXPECT_EQ(next_polygon_edge(items, {&first, 4}, EdgeWalk::UNIT), (UnitEdge{&first, 1}));
-    EXPECT_EQ(next_polygon_edge(items, {&first, 4}, EdgeWalk::PART), (UnitEdge{&last, 1}));
-    EXPECT_EQ(next_polygon_edge(items, {&last, 4}, EdgeWalk::PART), (UnitEdge{&first, 1}));
-    EXPECT_FALSE(first_polygon_edge(items, unseen, {}, EdgeWalk::UNIT));
+TEST_F(Connectivity, TheSearchForAnEdgeSkipsInvisibleOnesAndGoesRound) {
+    DrawItem& box = unit({0, 0}, {10, 10});
+    std::vector<PolygonVertex>& vertices = box.as<UnitPolygon>().vertices;
+    vertices[3].line.colour = 0;
+    EXPECT_EQ(first_polygon_edge(box, {5, 11}), (UnitEdge{&box, 4}));
+    vertices[4].line.colour = 0;
+    EXPECT_EQ(first_polygon_edge(box, {5, 11}), (UnitEdge{&box, 1}));
+    EXPECT_FALSE(first_polygon_edge(unit({20, 0}, {30, 10}, {.colour = 0}), {}));
 }
 
 }  // namespace

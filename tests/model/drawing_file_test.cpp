@@ -258,8 +258,6 @@ TEST(AuditLines, AreNeverLostInSilence) {
     EXPECT_THAT(plant.listener.messages, ElementsAre(StartsWith("Cannot store audit trail lines")));
 
     const AuditLineStore broken(std::nullopt);
-    std::string text;
-    EXPECT_FALSE(write_control_element_records(text, plant.item(0).as<ControlElement>(), broken));
     EXPECT_EQ(write_drawing_records(plant.drawing, broken), std::nullopt);
 }
 

@@ -70,13 +70,11 @@ TEST_F(Picking, MaskedKindsAndInvisibleLayersAreNeverPicked) {
     EXPECT_EQ(pick({5, 0}).item, nullptr);
 }
 
-TEST_F(Picking, AControlElementStandsOnTheFirstLineThatPassesClosely) {
-    DrawItem& first = stream({0, 0}, {10, 10});
-    DrawItem& box = unit({20, 0}, {30, 10});
-    EXPECT_EQ(find_stream_at_point(elements, {5, 5.6}), &first);
-    EXPECT_EQ(find_stream_at_point(elements, {5, 5.8}), nullptr);
-    EXPECT_EQ(find_polygon_edge_at_point(elements, {30.05, 5})->start, &box.as<UnitPolygon>().vertices[1]);
-    EXPECT_FALSE(find_polygon_edge_at_point(elements, {30.2, 5}));
+TEST_F(Picking, AControlElementStandsOnALineThatPassesClosely) {
+    EXPECT_TRUE(passes_closely({{0, 0}, {10, 10}}, {5, 5.6}));
+    EXPECT_FALSE(passes_closely({{0, 0}, {10, 10}}, {5, 5.8}));
+    EXPECT_TRUE(passes_closely({{30, 0}, {30, 10}}, {30.05, 5}));
+    EXPECT_FALSE(passes_closely({{30, 0}, {30, 10}}, {30.2, 5}));
 }
 
 }  // namespace

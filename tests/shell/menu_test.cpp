@@ -34,21 +34,6 @@ TEST(Menu, ItemsGoInAndOutAtTheEndsWhenTheirPlaceIsBeyondThem) {
     EXPECT_EQ(listed(menu), "H|");
 }
 
-TEST(Menu, NamesAreAddedOnceAndListedInOrder) {
-    std::vector<NameEntry> names;
-    EXPECT_TRUE(add_unique_name(names, "FLOW  ", 5));
-    EXPECT_TRUE(add_unique_name(names, std::string(40, 'x'), 6));
-    EXPECT_FALSE(add_unique_name(names, "  "));
-    EXPECT_FALSE(add_unique_name(names, "FLOW", 7));
-    EXPECT_FALSE(add_unique_name(names, std::string(31, 'x'), 99));
-    EXPECT_EQ(names[0].tag, 5);
-    EXPECT_EQ(names[1].tag, 0);
-
-    Menu menu = build_menu(std::array{heading("H"), MenuRow{"old", 1}});
-    rebuild_name_menu(menu, names);
-    EXPECT_EQ(listed(menu), "H|FLOW=1|" + std::string(31, 'x') + "=2|");
-}
-
 TEST(Menus, StartWithTheLinePresetsAndWithoutTheSplitRatio) {
     const Menus menus(parse_settings("LINE_MENU thin 1 2 3 0.1 0\nLINE_MENU thick 1 2 3 1 3\n"));
     EXPECT_EQ(listed(menus.line_menu_items), "standard lines:|thin=1|thick=2|cancel=0|");

@@ -51,8 +51,7 @@ Choice read_choice(Shell& shell, AdjustMode mode) {
 
 void inspect_nearest_item(Shell& shell, AdjustMode mode) {
     DrawingGlobals& drawing = shell.drawing;
-    const auto pick =
-        pick_nearest_item(drawing.elements, drawing.layers, drawing.second_point, shell.state.pick_options());
+    const auto pick = pick_nearest_item(shell, drawing.second_point);
     if (!pick) return complain(shell, Message::NOTHING_FOUND);
 
     // Nonprocess graphics can be picked while they are switched off, and blinking puts them on the screen.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/quantities.h"
 #include "editor/adjust/adjust_title.h"
 #include "model/picking.h"
 #include "render/renderer.h"
@@ -13,15 +14,6 @@
 namespace moxten {
 
 class Shell;
-
-inline constexpr int blink_pause = 100;  // milliseconds
-
-// What a prompt asks for.
-struct Quantity {
-    std::string_view name;
-    double minimum = 0.0;
-    double maximum = 0.0;
-};
 
 // "Radius(2.5)", "Point(10.0,20.0)", "Color(F)".
 std::string number_word(const char* name, double value, int decimals);

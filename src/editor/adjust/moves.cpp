@@ -115,8 +115,9 @@ std::span<Vertex> chain_of(DrawItem& item, const Vertex& vertex) {
     if (auto* unit = item.get_if<UnitPolygon>()) return unit->vertices;
     std::span<Vertex> chain;
     for_each_control_node(item.as<ControlElement>(), [&](Label&, std::span<Vertex> vertices) {
-        if (std::ranges::any_of(vertices, [&](const Vertex& other) { return &other == &vertex; }))
+        if (std::ranges::any_of(vertices, [&](const Vertex& other) { return &other == &vertex; })) {
             chain = vertices;
+        }
     });
     return chain;
 }
@@ -200,7 +201,7 @@ void move_text_chain(Shell& shell, const TextChain& chain) {
 
 void move_label(Shell& shell, ControlElement& control, Label& label, char glyph, int colour) {
     const bool own = &label == &control.label;
-    const bool shared = own && control.control_kind == ControlKind::BOTH && !control.specifications.empty();
+    const bool shared = own && control.has_shared_bubble();
     const auto put = [&](Point place) {
         label.position = stored(place);
         if (shared) control.specifications.front().label.position = label.position;

@@ -11,8 +11,6 @@
 namespace moxten {
 namespace {
 
-constexpr Quantity line_thickness = {"line thickness", 0.001, 20.0};
-constexpr Quantity arrow_length = {"arrow length", 0.0, 20.0};
 constexpr Quantity radius = {"radius", 0.001, 1000.0};
 constexpr Quantity begin_angle = {"begin angle", 0.0, 359.999};
 constexpr Quantity end_angle = {"end angle", 0.0, 359.999};

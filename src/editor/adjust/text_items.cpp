@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/lists.h"
 #include "common/stroke_font.h"
 #include "dialogs/pickers.h"
 #include "editor/adjust/inspector.h"
@@ -20,13 +21,8 @@ namespace {
 
 using enum SpecKind;
 
-constexpr Quantity text_angle = {"text angle", -360.0, 360.0};
-constexpr Quantity text_height = {"text height", min_text_size, max_text_size};
-constexpr Quantity text_width = {"text width", min_text_size, max_text_size};
-
 constexpr Quantity any_value(std::string_view name) {
-    constexpr double largest = 1e20;
-    return {name, -largest, largest};
+    return {name, -largest_value, largest_value};
 }
 
 // Any other kind of specification shows its factor only when that is more than negligible.
@@ -35,10 +31,6 @@ constexpr std::array kinds_with_own_factor = {SET_ZERO, SET, LIMITLT, LIMITGT};
 constexpr double negligible_factor = 0.0001;
 
 constexpr std::array kinds_with_constant = {PRODUCT, LINEAR, SPLINEAR, VARY};
-
-bool is_among(std::span<const SpecKind> kinds, const SpecNode& specification) {
-    return std::ranges::find(kinds, specification.spec_kind) != kinds.end();
-}
 
 // The first value of the first data record, or null.
 float* constant_of(SpecNode& specification) {
@@ -153,7 +145,7 @@ public:
         add_position("Pos", label, control_glyph(control_.control_kind), control_.colour);
         words_.add('M', "More", [this] { more(); });
 
-        const bool both = control_.control_kind == ControlKind::BOTH && !control_.specifications.empty();
+        const bool both = control_.has_shared_bubble();
         if (both) add_factor(control_.specifications.front(), kinds_with_label_factor);
         add_newest(label);
         words_.offer(both ? "control/spec(free=" + control_.name +
@@ -168,7 +160,7 @@ public:
         add_position("Position", label, specification_glyph, control_.colour);
         add_factor(specification, kinds_with_own_factor);
         float* constant = constant_of(specification);
-        if (constant != nullptr && is_among(kinds_with_constant, specification)) {
+        if (constant != nullptr && is_among(kinds_with_constant, specification.spec_kind)) {
             words_.add('C', formatted("Constant(%g)", *constant),
                        [this, constant] { change_constant("specification constant", *constant); });
         }
@@ -219,7 +211,9 @@ private:
     }
 
     void add_factor(SpecNode& specification, std::span<const SpecKind> kinds) {
-        if (!is_among(kinds, specification) && std::abs(specification.value) <= negligible_factor) return;
+        if (!is_among(kinds, specification.spec_kind) && std::abs(specification.value) <= negligible_factor) {
+            return;
+        }
         words_.add('F', formatted("Factor(%g)", specification.value), [this, &specification] {
             specification.value = ask_value("specification factor", specification.value);
             if (specification.spec_kind == SET_ZERO) words_.change([&] { specification.spec_kind = SET; });
@@ -276,8 +270,9 @@ void adjust_text(Shell& shell, AdjustMode mode, const Pick& pick, const TextReco
 }  // namespace
 
 void adjust_text_item(Shell& shell, AdjustMode mode, const Pick& pick) {
-    if (const auto* text = std::get_if<TextRecord*>(&pick.piece))
+    if (const auto* text = std::get_if<TextRecord*>(&pick.piece)) {
         return adjust_text(shell, mode, pick, **text);
+    }
     LabelItem editor(shell, mode, pick);
     switch (pick.kind) {
         case PickKind::SPECIFICATION: return editor.inspect(*std::get<SpecNode*>(pick.piece));

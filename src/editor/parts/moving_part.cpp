@@ -1,5 +1,6 @@
 #include "editor/parts/moving_part.h"
 
+#include "common/angles.h"
 #include "model/constructors.h"
 #include "model/parts.h"
 #include "shell/shell.h"
@@ -9,13 +10,11 @@ namespace {
 
 ReadResult read_part(Shell& shell, std::string_view text, ReadMode mode, Point insertion) {
     const ScopedValue view(shell.drawing.view);
-    return read_drawing_file(shell.drawing, text, mode,
-                             {shell.listener(), shell.audit_lines, shell.host.files(),
-                              shell.state.settings.groups_library, shell.state.drawing_name, insertion});
+    return read_drawing_file(shell.drawing, text, mode, shell.read_context(insertion));
 }
 
 double mirrored_angle(double angle) {
-    return angle == 0.0 || angle == 180.0 || angle == 360.0 ? angle : -angle;
+    return angle == 0.0 || angle == half_turn || angle == full_turn ? angle : -angle;
 }
 
 }  // namespace
@@ -35,8 +34,9 @@ MovingPart::MovingPart(Shell& shell, std::string_view name, std::string_view tex
         exit_point_ = drawing_.second_point;
     }
     if (const PartOrientation* own = orientation()) {
-        for (const OrientationSegment& segment : own->segments)
+        for (const OrientationSegment& segment : own->segments) {
             replaced_.push_back({segment.start, segment.end});
+        }
     }
 }
 

@@ -11,7 +11,6 @@ namespace moxten {
 namespace {
 
 constexpr int cancelled = 0;
-constexpr int first_library = -2;  // the values of the others count down from it
 
 std::optional<std::string> ask_part_name(Shell& shell) {
     const auto answer = ask_text_or_quit(shell, 2, "Enter the part file name: ");

@@ -26,7 +26,7 @@ public:
         toggle_picture();
         turn_along_stream();
         show_words();
-        for (;;) {
+        while (true) {
             const PickResult pick = next_pick();
             if (pick.is('Q') || pick.is('P', Button::MIDDLE)) break;
             act(pick);
@@ -144,7 +144,7 @@ void relocate_results(Shell& shell, const MovingPart& results) {
     shell.messages.show_status_word("results");
     shell.bar.set({{"Relocate results", 'R'}});
     shell.renderer.walk_draw_items(results.items());
-    for (;;) {
+    while (true) {
         shell.messages.show_message(3, Align::CENTRED,
                                     "position results: Relocate results<left mouse>    Place<middle mouse>");
         const PickResult pick = pick_point(shell, Feedback::NONE);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/angles.h"
 #include "model/connectivity.h"
 #include "model/crossings.h"
 #include "model/deletion.h"
@@ -37,7 +38,7 @@ std::optional<StreamHit> find_drawing_stream(DrawingGlobals& drawing, const Movi
 
 // From -90 to 270 degrees.
 double heading_of(Point vector) {
-    return vector_angle({}, vector) + (vector.x < -precision ? 180.0 : 0.0);
+    return vector_angle({}, vector) + (vector.x < -precision ? half_turn : 0.0);
 }
 
 // An oblique stream is matched by its slope alone.

@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "dialogs/pickers.h"
+#include "dialogs/quantities.h"
 #include "editor/adjust/adjust_title.h"
 #include "shell/pointing.h"
 #include "shell/prompts.h"
@@ -14,8 +15,7 @@
 namespace moxten {
 namespace {
 
-constexpr double thinnest_line = 0.001;
-constexpr double largest_size = 20.0;  // of a line's width, an arrowhead and the tidy grid
+constexpr Quantity tidy_grid = {"tidy grid mm", 0.0, 20.0};
 constexpr double highest_point_id = 30000.0;
 
 enum class Value { COLOUR, STYLE, TAG_TYPE, LAYER, SIZE, POINT_IDS };
@@ -23,8 +23,8 @@ enum class Value { COLOUR, STYLE, TAG_TYPE, LAYER, SIZE, POINT_IDS };
 struct Attribute {
     CommandWord word;  // its key is a ChangeKey
     Value value = Value::SIZE;
-    const char* name = "";  // in the prompt
-    const char* echo = "";  // in front of the new value on line 2
+    std::string_view name = {};  // in the prompt
+    const char* echo = "";       // in front of the new value on line 2
     double (*shown)(const ModeSettings&) = nullptr;
     double minimum = 0.0;
     double maximum = 0.0;
@@ -42,18 +42,16 @@ constexpr Attribute text_layer = {{"Layer", 'L'},
                                   "text layer",
                                   setting<&ModeSettings::text_layer>};
 
-constexpr Attribute size(CommandWord word, const char* name, double (*shown)(const ModeSettings&),
-                         double minimum, double maximum) {
-    return {word, Value::SIZE, name, "", shown, minimum, maximum};
+constexpr Attribute size(CommandWord word, Quantity quantity, double (*shown)(const ModeSettings&)) {
+    return {word, Value::SIZE, quantity.name, "", shown, quantity.minimum, quantity.maximum};
 }
 
-constexpr Attribute text_height =
-    size({"Height", 'H'}, "text height", setting<&ModeSettings::text_height>, min_text_size, max_text_size);
-constexpr Attribute text_width =
-    size({"Width", 'W'}, "text width", setting<&ModeSettings::text_width>, min_text_size, max_text_size);
+constexpr Attribute height = size({"Height", 'H'}, text_height, setting<&ModeSettings::text_height>);
+constexpr Attribute width = size({"Width", 'W'}, text_width, setting<&ModeSettings::text_width>);
 
-constexpr Attribute thickness(const char* name) {
-    return size({"Thickness", 'T'}, name, setting<&ModeSettings::line_width>, thinnest_line, largest_size);
+constexpr Attribute thickness(std::string_view name) {
+    return size({"Thickness", 'T'}, {name, line_thickness.minimum, line_thickness.maximum},
+                setting<&ModeSettings::line_width>);
 }
 
 constexpr double usual_tidy_grid(const ModeSettings&) {
@@ -63,16 +61,16 @@ constexpr double usual_tidy_grid(const ModeSettings&) {
 constexpr auto text_attributes = std::to_array<Attribute>({
     text_colour,
     text_layer,
-    text_height,
-    text_width,
+    height,
+    width,
     {{"Type", 'T'}, Value::TAG_TYPE},
 });
 
 constexpr auto control_attributes = std::to_array<Attribute>({
     text_colour,
     text_layer,
-    text_height,
-    text_width,
+    height,
+    width,
     thickness("control line thickness"),
     {{"Style", 'S'}, Value::STYLE, "", "cont. line style"},
 });
@@ -81,9 +79,9 @@ constexpr auto line_attributes = std::to_array<Attribute>({
     {{"Style", 'S'}, Value::STYLE, "", "line style"},
     {{"Color", 'C'}, Value::COLOUR, "line", "line color"},
     {{"Layer", 'L'}, Value::LAYER, "new windowed line layer", "line layer", setting<&ModeSettings::layer>},
-    thickness("line thickness"),
-    size({"Make-tidy", 'M'}, "tidy grid mm", usual_tidy_grid, 0.0, largest_size),
-    size({"Arrow-length", 'A'}, "arrow length", setting<&ModeSettings::arrowhead_size>, 0.0, largest_size),
+    thickness(line_thickness.name),
+    size({"Make-tidy", 'M'}, tidy_grid, usual_tidy_grid),
+    size({"Arrow-length", 'A'}, arrow_length, setting<&ModeSettings::arrowhead_size>),
     {{"Pnt.id range", 'P'}, Value::POINT_IDS},
 });
 

@@ -19,8 +19,7 @@ bool point_at_example(Shell& shell, Point start) {
     shell.bar.clear_command_bar();
     shell.messages.show_message(
         3, Align::CENTRED, "Select a non-process line as an example to collect like lines in the pattern");
-    shell.drawing.second_point = start;
-    pointer_to_world_point(shell, start);
+    aim_at(shell, start);
     while (true) {
         const PickResult pick = pick_second_point(shell, Feedback::POINTER);
         if (pick.is('S', Button::MIDDLE) || pick.is('Q')) return !pick.closes_window;
@@ -45,8 +44,7 @@ void make_line_pattern(Shell& shell, Selection& selection, Point start) {
     if (!point_at_example(shell, start)) return;
 
     const ScopedValue only_plain_lines(shell.state.pick_mask, ITEM_PLAIN_LINE);
-    const auto pick =
-        pick_nearest_item(drawing.elements, drawing.layers, drawing.second_point, shell.state.pick_options());
+    const auto pick = pick_nearest_item(shell, drawing.second_point);
     if (!pick || pick->kind != PickKind::PLAIN_LINE) {
         return refuse(shell, "NP line not found -- line pattern not made");
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/lists.h"
 #include "dialogs/saving.h"
 #include "model/writer.h"
 #include "shell/pointing.h"
@@ -42,8 +43,7 @@ std::optional<Point> locate_points(Shell& shell, Product product, Point start) {
     DrawingGlobals& drawing = shell.drawing;
     const bool copy = product == Product::COPY;
     shell.bar.clear_command_bar();
-    drawing.second_point = start;
-    pointer_to_world_point(shell, start);
+    aim_at(shell, start);
 
     if (!locate(shell, copy ? "locate copy origin:  Origin <middle mouse>"
                             : "locate part origin:  Origin <middle mouse>")) {
@@ -57,14 +57,15 @@ std::optional<Point> locate_points(Shell& shell, Product product, Point start) {
     }
     drawing.first_point = drawing.second_point;
 
-    if (!copy && !locate(shell, "locate start new drawing position:  Start <middle mouse>"))
+    if (!copy && !locate(shell, "locate start new drawing position:  Start <middle mouse>")) {
         return std::nullopt;
+    }
     return origin;
 }
 
 // The local files end in front of the menu's last heading.
 void offer_in_parts_menu(EditorState& state, const std::string& name) {
-    if (std::ranges::find(state.local_files, name) != state.local_files.end()) return;
+    if (is_among(state.local_files, name)) return;
     state.local_files.push_back(name);
 
     Menu& menu = state.menus.parts_menu;

@@ -72,8 +72,8 @@ Choice choose_operation(Shell& shell) {
 WindowEnd carry_out(Shell& shell, Operation operation, const Box& window, Point entry) {
     DrawingGlobals& drawing = shell.drawing;
     const Point centre = {std::trunc(drawing.view.centre.x), std::trunc(drawing.view.centre.y)};
-    drawing.first_point = drawing.second_point = centre;
-    pointer_to_world_point(shell, centre);
+    drawing.first_point = centre;
+    aim_at(shell, centre);
     drawing.attributes.load_mode_settings();
 
     Selection selection(drawing, window);

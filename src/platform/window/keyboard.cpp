@@ -55,8 +55,9 @@ std::optional<int> extended_code(const SDL_Keysym& key) {
     if (held(key, command_alt)) return alt_code(key);
     const bool keypad_types_digits = held(key, KMOD_NUM) && !held(key, KMOD_SHIFT);
     for (const CursorKey& cursor : cursor_keys) {
-        if (key.sym == cursor.key || (key.sym == cursor.keypad_key && !keypad_types_digits))
+        if (key.sym == cursor.key || (key.sym == cursor.keypad_key && !keypad_types_digits)) {
             return cursor.code;
+        }
     }
     return std::nullopt;
 }

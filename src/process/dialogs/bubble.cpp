@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/angles.h"
 #include "dialogs/settings.h"
 #include "dialogs/view.h"
 #include "dialogs/zoom.h"
@@ -66,7 +67,7 @@ PickResult Bubble::pick() {
 
 void Bubble::steer(const PickResult& pick) {
     if (pick.is('T', Button::RIGHT)) {
-        angle_ += angle_ < 180.0 ? 180.0 : -180.0;
+        angle_ += angle_ < half_turn ? half_turn : -half_turn;
         return;
     }
     if (const auto digit = pick.digit()) {

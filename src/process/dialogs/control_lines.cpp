@@ -29,7 +29,7 @@ public:
 
     std::vector<ControlLineVertex> run() && {
         drawing_.first_point = from_.front();
-        aim_at(to_.front());
+        aim_at(shell_, to_.front());
         while (!complete_) {
             shell_.bar.set({{"Set", 'S'}, {"View", 'V'}, {"Zoom", 'Z'}});
             shell_.messages.show_status_word("control");
@@ -100,12 +100,7 @@ private:
 
     void jump_to_next_anchor() {
         anchor_ = (anchor_ + 1) % (from_.size() + to_.size());
-        aim_at(anchor_ < from_.size() ? from_[anchor_] : to_[anchor_ - from_.size()]);
-    }
-
-    void aim_at(Point point) {
-        drawing_.second_point = point;
-        pointer_to_world_point(shell_, point);
+        aim_at(shell_, anchor_ < from_.size() ? from_[anchor_] : to_[anchor_ - from_.size()]);
     }
 
     Shell& shell_;

@@ -27,8 +27,6 @@ namespace {
 // The value of a line of the format menu is its place in the list of formats, from 1.
 enum FormatChoice { QUIT = 1, DISPLAY_NAMES, CREATE_FORMAT };
 
-constexpr int flash_milliseconds = 200;
-
 struct Question {
     std::string_view text;
     Feedback feedback;
@@ -75,8 +73,9 @@ Format ask_new_format(Shell& shell) {
 std::vector<std::string> variable_names(const Flowsheet& flowsheet, const DrawItem& item) {
     std::vector<std::string> names;
     if (item.is<UnitPolygon>()) {
-        for (const EquipmentParameter& parameter : equipment_parameters(flowsheet, item))
+        for (const EquipmentParameter& parameter : equipment_parameters(flowsheet, item)) {
             names.push_back(parameter.name);
+        }
     } else if (const Fluid& fluid = flowsheet.fluid_of(item); fluid.is_defined()) {
         for (const StreamVariable& variable : fluid.variables) names.push_back(variable.name);
     }
@@ -140,9 +139,10 @@ private:
         while (const std::optional<Point> picked = pick_place(format.question)) {
             const Flowsheet flowsheet = flowsheet_of(shell_);
             DrawItem* item = receiver_at(*picked, flowsheet, format);
-            if (item == nullptr)
+            if (item == nullptr) {
                 return show_numbered_message(shell_, 2, Align::LEFT, Message::NOTHING_TO_TAG);
-            flash_item(shell_, *item, flash_milliseconds);
+            }
+            flash_item(shell_, *item, flash_pause);
 
             const bool is_unit = item->is<UnitPolygon>();
             const std::optional<std::string> text =
@@ -169,8 +169,7 @@ private:
 
     // The report has room for one parameter in the line of a unit.
     DrawItem* receiver_at(Point point, const Flowsheet& flowsheet, const Format& format) {
-        const auto pick =
-            pick_nearest_item(drawing_.elements, drawing_.layers, point, shell_.state.pick_options());
+        const auto pick = pick_nearest_item(shell_, point);
         if (!pick) return nullptr;
         DrawItem& item = *pick->item;
         const bool is_stream = item.is<StreamLine>();

@@ -1,9 +1,9 @@
 #include "process/dialogs/format_names_display.h"
 
-#include <charconv>
 #include <optional>
 
 #include "common/text.h"
+#include "dialogs/drawing_layers.h"
 #include "model/constructors.h"
 #include "model/deletion.h"
 #include "model/reader.h"
@@ -18,13 +18,6 @@ namespace {
 
 constexpr std::string_view names_file = "SHOWNAME.TMP";
 constexpr double max_reposition = 100.0;
-
-std::optional<int> typed_layer(std::string_view answer) {
-    int layer = 0;
-    if (answer.empty() || !is_digit(answer.front())) return std::nullopt;
-    const auto result = std::from_chars(answer.data(), answer.data() + answer.size(), layer);
-    return result.ec == std::errc() && is_layer(layer) ? std::optional(layer) : std::nullopt;
-}
 
 void refuse_names_file(Shell& shell) {
     beep(shell);
@@ -44,9 +37,7 @@ void merge_names(Shell& shell, std::string_view text) {
     DrawingGlobals& drawing = shell.drawing;
     drawing.first_point = drawing.second_point = {};
     DrawItem& start = create_part_marker(drawing.elements, names_file);
-    read_drawing_file(drawing, text, READ_MERGE,
-                      {shell.listener(), shell.audit_lines, shell.host.files(),
-                       shell.state.settings.groups_library, shell.state.drawing_name});
+    read_drawing_file(drawing, text, READ_MERGE, shell.read_context());
     create_part_marker(drawing.elements, start);
 }
 
@@ -83,7 +74,7 @@ void display_format_names(Shell& shell) {
 int ask_layer_for(Shell& shell, std::string_view purpose) {
     const std::string subject = std::string(purpose) + " layer = ";
     while (true) {
-        if (const auto layer = typed_layer(ask_text(shell, 3, "enter new " + subject))) {
+        if (const auto layer = leading_layer(ask_text(shell, 3, "enter new " + subject))) {
             shell.messages.show_message(2, Align::LEFT, subject + std::to_string(*layer));
             return *layer;
         }

@@ -13,8 +13,6 @@
 namespace moxten {
 namespace {
 
-constexpr int flash_milliseconds = 200;
-
 struct Proposal {
     Point position;
     double angle = 0.0;
@@ -91,8 +89,7 @@ private:
 
     void propose(const Proposal& proposal) {
         proposal_ = proposal;
-        drawing_.second_point = proposal.position;
-        pointer_to_world_point(shell_, proposal.position);
+        aim_at(shell_, proposal.position);
     }
 
     PickResult pick_place() {
@@ -121,7 +118,7 @@ private:
         const Point place = as_proposed ? proposal_.position : drawing_.second_point;
         item_.texts.push_back(create_text_record(text, TagType::FORMAT, place, drawing_.attributes.current));
         drawing_.drawing_changed = true;
-        flash_item(shell_, item_, flash_milliseconds);
+        flash_item(shell_, item_, flash_pause);
     }
 
     Shell& shell_;

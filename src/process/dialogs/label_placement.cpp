@@ -10,8 +10,6 @@
 namespace moxten {
 namespace {
 
-constexpr int edge_pause = 200;
-
 class LabelPlacement {
 public:
     LabelPlacement(Shell& shell, const Flowsheet& flowsheet, const LabelRequest& request)
@@ -93,16 +91,16 @@ private:
     }
 
     std::optional<Segment> segment_to_lock_on(DrawItem& item) const {
-        if (!(item.is<StreamLine>() || item.is<UnitPolygon>()) || flowsheet_.is_dormant(item))
+        if (!(item.is<StreamLine>() || item.is<UnitPolygon>()) || flowsheet_.is_dormant(item)) {
             return std::nullopt;
+        }
         if (const auto* stream = item.get_if<StreamLine>()) return stream->segment();
         if (equipment_parameters(flowsheet_, item).empty()) return std::nullopt;
 
-        const auto edge =
-            first_polygon_edge(shell_.drawing.elements.items, item, bubble_.position(), EdgeWalk::UNIT);
+        const auto edge = first_polygon_edge(item, bubble_.position());
         if (!edge) return std::nullopt;
         const ScopedValue working(shell_.drawing.attributes.current);
-        flash_item(shell_, item, edge_pause, &item.as<UnitPolygon>().vertices[edge->vertex - 1]);
+        flash_item(shell_, item, flash_pause, &item.as<UnitPolygon>().vertices[edge->vertex - 1]);
         return edge->segment();
     }
 

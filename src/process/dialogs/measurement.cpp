@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/scoped_value.h"
+#include "dialogs/quantities.h"
 #include "model/dormant.h"
 #include "process/dialogs/control_lines.h"
 #include "process/dialogs/label_placement.h"
@@ -16,9 +17,6 @@ namespace moxten {
 namespace {
 
 constexpr Point label_offset = {5.0, -5.0};
-constexpr int last_colour = 15;
-constexpr double example_measurement = 123.45;
-constexpr double largest_value = 1e20;
 
 int next_colour(int colour) {
     return colour >= 0 && colour < last_colour ? colour + 1 : 1;
@@ -76,7 +74,7 @@ MeasurementNode* enter_measurement(Shell& shell, ControlElement& element) {
     shell.drawing.drawing_changed = true;
     draw_bubble(shell, measurement);
     measurement.vertices = enter_control_lines(shell, element.label, measurement.label);
-    const float measured = ask_value(shell, "measurement value for " + measurement.name, example_measurement);
+    const float measured = ask_value(shell, "measurement value for " + measurement.name, example_value);
 
     // A repaint meanwhile has shown the value 0.
     shell.renderer.draw_control_element(element, {.paint = Paint::ERASE, .only = &measurement});

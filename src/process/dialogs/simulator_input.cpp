@@ -12,13 +12,9 @@
 namespace moxten {
 namespace {
 
-// The repaint that follows clears the message lines, so the popup makes sure that it was read.
-void report_failure(Shell& shell, WriteResult result) {
-    const std::string text =
-        (result == WriteResult::CANNOT_OPEN ? "CANNOT open file " : "CANNOT write file ") +
-        shell.state.data_file_name;
-    shell.messages.show_message(2, Align::LEFT, text);
-    acknowledge_message(shell, text);
+void report_unwritten(Shell& shell, WriteResult result) {
+    const char* what = result == WriteResult::CANNOT_OPEN ? "CANNOT open file " : "CANNOT write file ";
+    report_failure(shell, what + shell.state.data_file_name);
 }
 
 SimulatorInput generate(Shell& shell) {
@@ -37,7 +33,7 @@ bool write_data_file(Shell& shell) {
     const std::string& name = shell.state.data_file_name;
     shell.messages.show_message(1, Align::LEFT, "creating: " + name);
     if (name == drawing_name || files.same_file(name, drawing_name) || !files.can_write(name)) {
-        report_failure(shell, WriteResult::CANNOT_OPEN);
+        report_unwritten(shell, WriteResult::CANNOT_OPEN);
         return false;
     }
 
@@ -45,7 +41,7 @@ bool write_data_file(Shell& shell) {
     const std::string saved_drawing = files.read_text(drawing_name).value_or("");
     const WriteResult result =
         files.write(name, framed_simulator_input(input.text, saved_drawing, drawing_name));
-    if (result != WriteResult::WRITTEN) report_failure(shell, result);
+    if (result != WriteResult::WRITTEN) report_unwritten(shell, result);
     return input.generation_ok && result == WriteResult::WRITTEN;
 }
 
@@ -67,8 +63,9 @@ ExitState create_simulator_input_command(Shell& shell) {
     if (shell.drawing.drawing_changed) {
         show_menu_prompt(shell);
         const UpdateResult result = run_update_menu(shell, NewName::RENAMES_THE_DRAWING);
-        if (result == UpdateResult::RETURN_TO_DRAWING || result == UpdateResult::SAVE_FAILED)
+        if (result == UpdateResult::RETURN_TO_DRAWING || result == UpdateResult::SAVE_FAILED) {
             return ExitState::BACK_TO_DRAWING;
+        }
     }
     return run_execute_menu(shell);
 }

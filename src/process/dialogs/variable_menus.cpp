@@ -13,7 +13,8 @@ constexpr int no_variable = 0;
 
 // Behind the headings, and with the mark on the name that had it.
 template <typename Variable>
-void list_names(Menu& menu, const std::vector<Variable>& variables, std::span<const std::string> used = {}) {
+void rebuild_name_menu(Menu& menu, const std::vector<Variable>& variables,
+                       std::span<const std::string> used = {}) {
     const auto marked = std::ranges::find_if(menu.items, &MenuItem::marked);
     const std::string last_choice = marked != menu.items.end() ? marked->text : "";
     std::erase_if(menu.items, [](const MenuItem& item) { return !item.is_heading(); });
@@ -47,7 +48,7 @@ FluidClass fluid_of_stream(const DrawItem& stream) {
 std::optional<std::string> choose_whole_parameter_name(Shell& shell,
                                                        const EquipmentParameterList& parameters) {
     Menu& menu = shell.state.menus.equipment_parameter_menu;
-    list_names(menu, parameters);
+    rebuild_name_menu(menu, parameters);
     return choose_name(shell, menu);
 }
 
@@ -55,11 +56,12 @@ std::optional<std::string> choose_whole_parameter_name(Shell& shell,
 
 std::optional<std::string> choose_whole_variable_name(Shell& shell, const Flowsheet& flowsheet,
                                                       const DrawItem& item) {
-    if (item.is<UnitPolygon>())
+    if (item.is<UnitPolygon>()) {
         return choose_whole_parameter_name(shell, equipment_parameters(flowsheet, item));
+    }
     Menu& menu = shell.state.menus.variable_menus.at(fluid_of_stream(item));
     const Fluid& fluid = flowsheet.fluid_of(item);
-    list_names(menu, fluid.is_defined() ? fluid.variables : StreamVariableList());
+    rebuild_name_menu(menu, fluid.is_defined() ? fluid.variables : StreamVariableList());
     return choose_name(shell, menu);
 }
 
@@ -70,7 +72,7 @@ std::optional<std::string> choose_variable(Shell& shell, const Flowsheet& flowsh
 std::optional<std::string> choose_component(Shell& shell, const Flowsheet& flowsheet, const DrawItem& stream,
                                             std::span<const std::string> used) {
     Menu& menu = shell.state.menus.component_menus.at(fluid_of_stream(stream));
-    list_names(menu, flowsheet.fluid_of(stream).components, used);
+    rebuild_name_menu(menu, flowsheet.fluid_of(stream).components, used);
     return as_kept(choose_name(shell, menu));
 }
 

@@ -159,8 +159,9 @@ private:
     }
 
     void write_right_side(const Term& term) {
-        for (const StoredPoint record : data_records(term.node))
+        for (const StoredPoint record : data_records(term.node)) {
             out_.specifications += "        = " + decimal(record.x) + '\n';
+        }
     }
 
     void write_table(const Term& term) {
@@ -207,11 +208,13 @@ private:
 
     std::string phase_variable(DrawItem* stream) const {
         using enum UnitType;
-        if (stream == nullptr || block_class_ == ADDER || block_class_ == HEADER || block_class_ == SOURCE)
+        if (stream == nullptr || block_class_ == ADDER || block_class_ == HEADER || block_class_ == SOURCE) {
             return "PHASE";
+        }
         const StreamOrigin origin = stream_origin(flowsheet_, *stream);
-        if (origin.outlet_count <= 1)
+        if (origin.outlet_count <= 1) {
             return origin.unit != nullptr && block_class_ == GENUNIT ? "PHASE1" : "PHASE";
+        }
         if (origin.unit == nullptr || block_class_ != EXCHANGER) return "PHASE" + std::to_string(origin.port);
         const std::string name = trace_stream_name(flowsheet_, *origin.first_line, Trace::DOWNSTREAM);
         return name.starts_with("TUBEOUT") ? "PHASETUBE" : "PHASESHELL";
@@ -239,8 +242,9 @@ private:
     void write_variation(const Term& term) {
         append_formatted(out_.variation, "%10s%s\n%12sMINIMUM = %s ", "", term.variable(), "",
                          decimal(term.value).c_str());
-        for (const StoredPoint record : data_records(term.node))
+        for (const StoredPoint record : data_records(term.node)) {
             out_.variation += " MAXIMUM = " + decimal(record.x) + '\n';
+        }
     }
 
     const Flowsheet& flowsheet_;
@@ -286,8 +290,9 @@ void write_control_statements(Generation& generation, const Targets& targets, Un
     }
     write_audit_trail(generation, control);
     TermWriter writer(generation, block_class, variable, control);
-    for (const SpecNode& term : control.specifications)
+    for (const SpecNode& term : control.specifications) {
         writer.write(term, targets.resolve_spec_target(element, term));
+    }
 }
 
 }  // namespace moxten

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/file_names.h"
 #include "common/text.h"
 #include "model/records.h"
 #include "model/walks.h"
@@ -96,8 +97,9 @@ private:
         if (outlets.empty() && inlets.empty() && new_unit == nullptr) return std::nullopt;
 
         FluidClass fluid = generation_.expected_fluid_class;
-        if (!outlets.empty() || !inlets.empty())
+        if (!outlets.empty() || !inlets.empty()) {
             fluid = fluid_class(*(outlets.empty() ? inlets : outlets).front());
+        }
         bool mixed = !count_unit_streams(outlets, fluid).same_fluid_class ||
                      !count_unit_streams(inlets, fluid).same_fluid_class;
         if (new_unit != nullptr) {
@@ -128,20 +130,24 @@ private:
     void check_optimisation() {
         const bool optimize_found = !out_.objective.empty();
         const bool vary_found = !out_.variation.empty();
-        if (vary_found && !optimize_found)
+        if (vary_found && !optimize_found) {
             generation_.fail("Variables found to VARY, but no OPTIMIZE variable found");
-        if (optimize_found && !vary_found)
+        }
+        if (optimize_found && !vary_found) {
             generation_.fail("OPTIMIZE variable initiated, but no variables found to VARY");
-        if (optimize_found && generation_.measurements_present)
+        }
+        if (optimize_found && generation_.measurements_present) {
             generation_.fail("OPTIMIZE cannot be used with MEASUREMENTS");
+        }
     }
 
     void join_sections() {
         std::string& data = out_.data;
         data.append("\nFLOWSHEET, CONNECT\n").append(out_.connections).append("ENDFLOWSHEET\n");
         data.append("\nSPECIFICATIONS\n").append(out_.specifications).append("ENDSPECIFICATIONS\n\n");
-        if (generation_.measurements_present)
+        if (generation_.measurements_present) {
             data += "MEASUREMENTS\n" + out_.measurements + "ENDMEASUREMENTS\n\n";
+        }
         if (!out_.objective.empty()) {
             data += out_.objective + "    VARY\n" + out_.variation + out_.constraints + "ENDOPTIMIZE\n\n";
         }
@@ -162,8 +168,9 @@ private:
     void offer_unused_elements() {
         for (DrawItem* element : drawing_.elements.items.of_kind(ITEM_CONTROL_ELEMENT)) {
             if (generation_.is_marked(*element) ||
-                drawing_.layers.dormant[element->as<ControlElement>().layer])
+                drawing_.layers.dormant[element->as<ControlElement>().layer]) {
                 continue;
+            }
             user_.offer_to_delete(*element, " was not used", Flashing::SLOW);
         }
     }

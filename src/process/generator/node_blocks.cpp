@@ -54,8 +54,9 @@ void write_node_block(Generation& generation, SpecChecks& checks, const Connecti
     generation.user.show_progress(formatted("point %s ID=%d NINLETS=%zu NOUTLETS=%d",
                                             unit_keyword(node).data(), point.point_id, point.in_list.size(),
                                             outlets));
-    if (node == SOURCE)
+    if (node == SOURCE) {
         generation.user.mark_terminal(point.out_list.front()->as<StreamLine>(), Terminal::SOURCE);
+    }
     if (node == SINK) generation.user.mark_terminal(point.in_list.front()->as<StreamLine>(), Terminal::SINK);
 
     Ports ports(generation, point);

@@ -19,8 +19,9 @@ constexpr std::size_t continuation_indent = 10;
 std::vector<DrawItem*> links_of(const DrawItem& unit, const std::vector<ConnectionPoint*>& points,
                                 std::vector<DrawItem*> ConnectionPoint::*list) {
     std::vector<DrawItem*> links;
-    for (const ConnectionPoint* point : points)
+    for (const ConnectionPoint* point : points) {
         links.insert(links.end(), (point->*list).begin(), (point->*list).end());
+    }
     std::erase(links, &unit);
     return links;
 }
@@ -62,8 +63,9 @@ void Ports::write_inlet_streams() {
         ++number;
         if (!link->is<StreamLine>()) continue;
         const std::string stream_name = trace_stream_name(flowsheet_, *link, Trace::UPSTREAM);
-        if (!stream_name.empty())
+        if (!stream_name.empty()) {
             declare(is_single ? "IN" : "IN" + std::to_string(number), stream_name, PortLines::WRITTEN);
+        }
     }
 }
 
@@ -81,9 +83,10 @@ void Ports::write_all_outlets(FirstPort first, PortLines lines) {
 
 void Ports::check_unique_names() const {
     for (const StreamName& name : stream_names_) {
-        if (name.met_twice)
+        if (name.met_twice) {
             generation_.user.acknowledge("Stream name " + name.text +
                                          " is not unique for current unit; please retag");
+        }
     }
     if (std::ranges::any_of(stream_names_, &StreamName::met_twice)) throw GenerationStopped();
 }

@@ -1,5 +1,4 @@
-// The ports of one unit or node: the lines that name its streams in its block, and the connections of its
-// outlets.
+// The ports of one unit or node: the lines that name its streams in its block, and its outlets' connections.
 #pragma once
 
 #include <span>

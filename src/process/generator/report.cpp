@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "common/file_names.h"
 #include "common/text.h"
 #include "process/generator/format_line.h"
 #include "process/month_names.h"
@@ -37,8 +38,9 @@ std::vector<FormatTag> collect_format_tags(const Flowsheet& flowsheet, ItemKind 
     for (DrawItem* item : flowsheet.drawing().elements.items.of_kind(kind)) {
         if (flowsheet.is_dormant(*item)) continue;
         for (const TextRecord& tag : item->texts) {
-            if (tag.tag_type == TagType::FORMAT && tag.text.find(')') != std::string::npos)
+            if (tag.tag_type == TagType::FORMAT && tag.text.find(')') != std::string::npos) {
                 tags.push_back({item, &tag});
+            }
         }
     }
     return tags;

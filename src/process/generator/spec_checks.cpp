@@ -58,8 +58,9 @@ void SpecChecks::check_components(const CheckedBlock& block, const std::vector<D
     for (const StreamVariable& component : fluid.components) {
         const bool leads_its_phase = &component == fluid.first_component(component.category);
         const bool is_twin = fluid.two_phase && leads_its_phase && component.category != Category::INSOLUBLE;
-        if ((degrees.per_phase && !leads_its_phase) || (is_twin && component.category == Category::VAPOUR))
+        if ((degrees.per_phase && !leads_its_phase) || (is_twin && component.category == Category::VAPOUR)) {
             continue;
+        }
 
         const std::string name =
             degrees.per_phase ? std::string(phase_word(component.category)) : component.name;

@@ -34,8 +34,9 @@ void SpecIndex::rebuild() {
     DrawingGlobals& drawing = flowsheet_.drawing();
     for (DrawItem& item : drawing.elements.items) {
         const auto* control = item.get_if<ControlElement>();
-        if (control != nullptr && !drawing.layers.dormant[control->layer])
+        if (control != nullptr && !drawing.layers.dormant[control->layer]) {
             by_owner_[control->owner].push_back(&item);
+        }
     }
 }
 

@@ -26,8 +26,9 @@ std::string objective_variable(const Flowsheet& flowsheet, const DrawItem& unit,
     const EquipmentParameterList list = all_variables(flowsheet, unit);
     if (find_abbreviated(list, term) != nullptr || !abbreviates_objective(term)) return term;
     for (const EquipmentParameter& variable : list) {
-        if (abbreviates_minimised(variable.name) || abbreviates_objective(variable.name))
+        if (abbreviates_minimised(variable.name) || abbreviates_objective(variable.name)) {
             return variable.name;
+        }
     }
     return term;
 }
@@ -56,11 +57,9 @@ void Targets::attach_control_elements() const {
 
 SpecTarget Targets::resolve_spec_target(DrawItem& element, const SpecNode& term) const {
     const auto& control = element.as<ControlElement>();
-    const bool is_first = &term == &control.specifications.front();
+
     const Point label = term.label.position;
-    DrawItem* entity = is_first && control.control_kind == ControlKind::BOTH
-                           ? control.owner
-                           : ties_.entity_at(Tied::LABEL, label);
+    DrawItem* entity = control.shares_bubble(term) ? control.owner : ties_.entity_at(Tied::LABEL, label);
     if (term.spec_kind == SpecKind::OPTIMIZE && entity != nullptr && entity->is<UnitPolygon>()) {
         return variable_of(entity, objective_variable(generation_.flowsheet, *entity, term.name), element,
                            label);
@@ -77,8 +76,9 @@ SpecTarget Targets::variable_of(DrawItem* entity, const std::string& name, DrawI
                                 Point label) const {
     const Flowsheet& flowsheet = generation_.flowsheet;
     const std::string variable = quote_name(name, max_name_length);
-    if (entity != nullptr && entity->is<StreamLine>())
+    if (entity != nullptr && entity->is<StreamLine>()) {
         return {entity, stream_reference(flowsheet, *entity), variable};
+    }
     if (entity != nullptr) {
         const EquipmentParameterList list = all_variables(flowsheet, *entity);
         if (const EquipmentParameter* found = find_abbreviated(list, name)) {

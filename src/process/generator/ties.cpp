@@ -26,10 +26,10 @@ Ties::Ties(const ItemList& items) : streams_(items, ITEM_STREAM_LINE), units_(it
 
 DrawItem* Ties::entity_at(Tied what, Point place) const {
     if (what == Tied::ELEMENT) {
-        DrawItem* unit = units_.first_at(place, passes_closely);
-        return unit != nullptr ? unit : streams_.first_at(place, passes_closely);
+        DrawItem* unit = find_polygon_edge_at_point(place);
+        return unit != nullptr ? unit : find_stream_at_point(place);
     }
-    DrawItem* stream = streams_.first_at(place, passes_closely);
+    DrawItem* stream = find_stream_at_point(place);
     return stream != nullptr ? stream : units_.first_at(place, lies_on_edge);
 }
 
@@ -41,8 +41,9 @@ std::optional<Point> Ties::safe_place(Tied what, const DrawItem& entity, Segment
     while (away < length) {
         const Point step = segment.vector() * (away / length);
         for (const Point place : {wanted + step, wanted - step}) {
-            if (point_in_widened_box(segment.start, segment.end, place) && is_safe(what, entity, place))
+            if (point_in_widened_box(segment.start, segment.end, place) && is_safe(what, entity, place)) {
                 return place;
+            }
         }
         away += std::max(least_step, away * step_share);
     }

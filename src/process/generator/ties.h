@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "model/picking.h"
 #include "process/generator/segment_index.h"
 
 namespace moxten {
@@ -24,6 +25,9 @@ public:
     std::optional<Point> safe_place(Tied what, const DrawItem& entity, Segment segment, Point wanted) const;
 
 private:
+    DrawItem* find_stream_at_point(Point point) const { return streams_.first_at(point, passes_closely); }
+    DrawItem* find_polygon_edge_at_point(Point point) const { return units_.first_at(point, passes_closely); }
+
     bool is_safe(Tied what, const DrawItem& entity, Point place) const;
 
     SegmentIndex streams_;

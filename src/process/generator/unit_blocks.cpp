@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/lists.h"
 #include "common/text.h"
 #include "model/walks.h"
 #include "process/generator/blocks.h"
@@ -25,10 +26,6 @@ constexpr std::array numbered_port_classes = {DIVIDER,  HEADER, SEPARATOR, EXCHA
                                               TRANSFER, FLASH,  EVAPORATOR};
 
 constexpr std::array mixing_classes = {ADDER, EXCHANGER, TRANSFER, BURNER, EVAPORATOR, INTERCHANGE};
-
-bool is_among(std::span<const UnitType> classes, UnitType unit_class) {
-    return std::ranges::find(classes, unit_class) != classes.end();
-}
 
 // The name that an inlet begins with, and the word that then declares its fluid.
 struct Side {
@@ -91,8 +88,9 @@ private:
         generation_.user.show_progress(formatted("%s ID=%s NINLETS=%zu NOUTLETS=%zu", keyword().c_str(),
                                                  ports_.name().c_str(), inlets_.size(), outlets_.size()));
         class_ = block_class();
-        if (class_ == SOURCE)
+        if (class_ == SOURCE) {
             generation_.user.mark_terminal(outlets_.front()->as<StreamLine>(), Terminal::SOURCE);
+        }
         if (class_ == SINK) generation_.user.mark_terminal(inlets_.front()->as<StreamLine>(), Terminal::SINK);
         ports_.write(heading() + '\n');
         ports_.write(fluid_lines());
@@ -149,8 +147,9 @@ private:
 
     // Tells the simulator which fluid comes in where.
     std::string fluid_lines() const {
-        if (class_ == INTERCHANGE)
+        if (class_ == INTERCHANGE) {
             return fluid_line("SIDIN", *inlets_.front()) + fluid_line("SIDOUT", *outlets_.front());
+        }
         if (!flowsheet_.fluids().several()) return {};
         switch (class_) {
             case ADDER:

@@ -5,10 +5,6 @@
 namespace moxten {
 namespace {
 
-std::size_t saved_row_size(PixelBox box) {
-    return (static_cast<std::size_t>(box.width()) + 1) / 2;
-}
-
 PixelBox ordered(PixelBox box) {
     return PixelBox::spanning(box.min, box.max);
 }
@@ -17,7 +13,7 @@ PixelBox ordered(PixelBox box) {
 
 std::size_t screen_box_size(PixelBox box) {
     box = ordered(box);
-    return saved_row_size(box) * box.height();
+    return (static_cast<std::size_t>(box.width()) + 1) / 2 * box.height();
 }
 
 Device::Device(Screen& screen, const LineStyleTable& line_styles)
@@ -37,19 +33,6 @@ void Device::clipped_hline(int x0, int x1, int y) {
 
 void Device::clipped_vline(int x, int y0, int y1) {
     fill({{x, y0}, {x, y1}}, ink());
-}
-
-void Device::clipped_box(PixelBox box, Fill fill) {
-    box = ordered(box).intersection(clip_);
-    if (box.empty()) return;
-    if (fill == Fill::FILLED || box.width() <= 2 || box.height() <= 2) {
-        screen_.fill(box, ink());
-        return;
-    }
-    clipped_hline(box.min.x, box.max.x, box.min.y);
-    clipped_hline(box.min.x, box.max.x, box.max.y);
-    clipped_vline(box.min.x, box.min.y + 1, box.max.y - 1);
-    clipped_vline(box.max.x, box.min.y + 1, box.max.y - 1);
 }
 
 void Device::draw_disc(Pixel centre, int radius, Fill fill) {
@@ -73,14 +56,6 @@ void Device::draw_matrix(BitMatrix matrix, Pixel lower_left, int colour, Quarter
 
 void Device::clear_screen() {
     screen_.fill(screen_bounds(), Ink{});
-}
-
-SavedBox Device::save_screen_box(PixelBox box, std::size_t buffer_size) const {
-    box = ordered(box);
-    if (screen_box_size(box) > buffer_size) {
-        box.max.y = box.min.y + static_cast<int>(buffer_size / saved_row_size(box)) - 1;
-    }
-    return screen_.save(box);
 }
 
 void Device::fill(PixelBox box, Ink ink) {

@@ -1,4 +1,4 @@
-// The device layer, through which everything on the screen is drawn: dots, spans, boxes and lines in
+// The device layer, through which everything on the screen is drawn: spans, boxes and lines in
 // pixels, clipped to the clip window. Nothing costs more than its visible piece, however far it reaches.
 #pragma once
 
@@ -36,7 +36,6 @@ constexpr bool in_long_dash(std::uint16_t pattern, int step) {
 struct DevicePen {
     int colour = 15;
     int line_style = 0;  // entry of the LineStyleTable; 0 is solid
-    int line_type = 0;   // likewise, for lines one pixel wide
     int line_width = 1;  // always odd
 };
 
@@ -59,9 +58,7 @@ public:
     void set_colour(int colour) { pen_.colour = highlight_colour_ = colour; }
     void set_draw_colour(int colour) { pen_.colour = colour; }
     void set_highlight_colour(int colour) { highlight_colour_ = colour; }
-    int get_line_style() const { return pen_.line_style; }
-    void set_line_style(int entry) { pen_.line_style = pen_.line_type = entry; }
-    void set_device_line_type(int entry) { pen_.line_type = entry; }
+    void set_line_style(int entry) { pen_.line_style = entry; }
     int line_width() const { return pen_.line_width; }
     void set_line_width(int pixels) { pen_.line_width = std::max(pixels, 0) | 1; }
     ScopedValue<DevicePen> keep_pen() { return ScopedValue<DevicePen>(pen_); }
@@ -72,9 +69,7 @@ public:
 
     // The clip window starts as the whole screen and never reaches beyond it.
     const PixelBox& clip_window() const { return clip_; }
-    void set_clip_window(PixelBox window) { clip_ = window.intersection(screen_bounds()); }
     void clip_to_drawing_area() { clip_ = drawing_area_bounds(); }
-    void clip_to_whole_screen() { clip_ = screen_bounds(); }
     ScopedValue<PixelBox> with_clip_window(PixelBox window) {
         return {clip_, window.intersection(screen_bounds())};
     }
@@ -90,14 +85,10 @@ public:
     void move_to_nearest(Point to);
     void line_to_nearest(Point to);
 
-    // In the pen's colour and the write mode. Ends and corners may come in either order.
-    void clipped_dot(Pixel at) {
-        if (clip_.contains(at)) screen_.dot(at, ink());
-    }
+    // In the pen's colour and the write mode. Ends may come in either order.
     void clipped_hline(int x0, int x1, int y);
     void clipped_vline(int x, int y0, int y1);
-    void clipped_line(Pixel from, Pixel to);  // one pixel wide, with the line type
-    void clipped_box(PixelBox box, Fill fill);
+    void clipped_line(Pixel from, Pixel to);  // one pixel wide, with the dash pattern
     void draw_disc(Pixel centre, int radius, Fill fill = Fill::FILLED);
 
     // These leave the pen as it is.
@@ -106,10 +97,7 @@ public:
     void draw_matrix(BitMatrix matrix, Pixel lower_left, int colour, QuarterTurns turns = QuarterTurns::NONE);
     void clear_screen();  // all of it, whatever the clip window
 
-    int read_pixel(Pixel at) const { return screen_.pixel(at); }
-
-    // A box that takes more than `buffer_size` bytes loses rows from its top.
-    SavedBox save_screen_box(PixelBox box, std::size_t buffer_size) const;
+    SavedBox save_screen_box(PixelBox box) const { return screen_.save(box); }
     void restore_screen_box(const SavedBox& saved) { screen_.restore(saved); }
 
     BitmapFonts fonts;

@@ -174,7 +174,7 @@ void Device::line_to_nearest(Point to) {
     if (pen_.line_width > 1) {
         wide_line(*piece);
     } else {
-        draw_thin_line(screen_, *piece, pattern_of_entry(line_styles_, pen_.line_type), ink());
+        draw_thin_line(screen_, *piece, pattern_of_entry(line_styles_, pen_.line_style), ink());
     }
 }
 
@@ -190,7 +190,7 @@ void Device::draw_line(Pixel from, Pixel to) {
 
 void Device::clipped_line(Pixel from, Pixel to) {
     if (const auto piece = clip_segment({from, to}, clip_)) {
-        draw_thin_line(screen_, *piece, pattern_of_entry(line_styles_, pen_.line_type), ink());
+        draw_thin_line(screen_, *piece, pattern_of_entry(line_styles_, pen_.line_style), ink());
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "common/angles.h"
 #include "common/overloaded.h"
 #include "model/connectivity.h"
 #include "render/edit/element_points.h"
-#include "render/pen/angles.h"
 
 namespace moxten {
 namespace {

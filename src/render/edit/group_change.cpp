@@ -133,8 +133,7 @@ private:
         }
     }
 
-    // The layer field of a unit's first vertex holds its group marker, so that vertex goes with the first
-    // edge.
+    // The layer field of a unit's first vertex holds its group marker, so it goes with the first edge.
     static int layer_of(const Vertex& vertex, std::span<const Vertex> chain) {
         return (&vertex == chain.data() && chain.size() > 1 ? chain[1] : vertex).line.layer;
     }
@@ -147,10 +146,7 @@ private:
 }  // namespace
 
 StoredPoint snap_to_tidy_grid(StoredPoint point, double grid) {
-    if (grid < finest_tidy_grid) return point;
-    // Adding zero turns -0 into 0, which a file would show.
-    const auto snap = [grid](double value) { return std::round(value / grid) * grid + 0.0; };
-    return stored(Point{snap(point.x), snap(point.y)});
+    return grid < finest_tidy_grid ? point : stored(on_grid(point, grid));
 }
 
 void apply_group_change(DrawingGlobals& drawing, DrawItem& item, const Box& window,

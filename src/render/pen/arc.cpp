@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/angles.h"
 #include "common/numbers.h"
-#include "render/pen/angles.h"
 
 namespace moxten {
 namespace {
@@ -19,8 +19,7 @@ constexpr std::array<Pixel, quadrant_count> forward_steps = {{{1, 0}, {0, -1}, {
 
 // From 0 up to, but not including, 360.
 double clockwise_angle(double from, double to) {
-    const double angle = std::fmod(std::fmod(from, full_turn) - std::fmod(to, full_turn), full_turn);
-    return angle < 0.0 ? angle + full_turn : angle;
+    return reduced_angle(std::fmod(from, full_turn) - std::fmod(to, full_turn));
 }
 
 Pixel on_circle(int radius, double degrees) {

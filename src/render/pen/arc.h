@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "common/angles.h"
 #include "common/point.h"
 #include "platform/pixel.h"
 
@@ -14,7 +15,7 @@ struct Arc {
     Point centre;
     double radius = 0.0;  // the x semi-axis
     double begin = 0.0;
-    double end = 360.0;
+    double end = full_turn;
     double aspect = 1.0;
 
     Point point_at(double degrees) const;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "common/angles.h"
 #include "common/numbers.h"
 #include "render/device/device.h"
-#include "render/pen/angles.h"
 #include "render/pen/pen.h"
 
 namespace moxten {

@@ -7,8 +7,6 @@
 
 namespace moxten {
 
-inline constexpr int solid_style = 1;
-
 class PlotTarget {
 public:
     virtual ~PlotTarget() = default;

@@ -33,7 +33,7 @@ struct BandSize {
     int plot_height() const { return paper.portrait ? band_rows * bands_per_page : line_width; }
 };
 
-// As large as the free memory allows, but never below the least that can be printed. Only the laser has a
+// As large as the free memory allows, but no less than can be printed. Only the laser has a
 // paper.
 BandSize choose_band_size(const PlotMode& mode, const Paper& paper, std::int64_t free_memory);
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "common/angles.h"
 #include "common/mode_settings.h"
 #include "common/numbers.h"
 #include "render/device/device.h"
-#include "render/pen/angles.h"
 #include "render/pen/pen.h"
 
 namespace moxten {
@@ -80,8 +80,7 @@ public:
     static std::optional<BitmapLettering> choose(const BitmapFonts& fonts, int height, int width,
                                                  double degrees) {
         if (!fonts.loaded() || height < 0 || height >= bitmap_font_sizes) return std::nullopt;
-        const double angle = std::fmod(degrees, full_turn);
-        const int whole_angle = round_half_away(angle < 0.0 ? angle + full_turn : angle);
+        const int whole_angle = round_half_away(reduced_angle(degrees));
         const BitmapFont& font = fonts.sized(height);
         if (whole_angle % 90 != 0 || height / 2 + font.cell_width + 2 <= width) return std::nullopt;
         return BitmapLettering(font, height, width, whole_angle / 90 % 4);
@@ -92,8 +91,9 @@ public:
         if (code == ' ' || !BitmapFont::has_glyph(code) || font_.width(code) > widest_glyph()) return false;
         const Pixel corner = origin + offset_;
         if (corner.y + height_ >= device.clip_window().max.y) return false;
-        if (turns_ == QuarterTurns::NONE && (origin.x < 0 || origin.x >= device.width() - width_))
+        if (turns_ == QuarterTurns::NONE && (origin.x < 0 || origin.x >= device.width() - width_)) {
             return false;
+        }
         device.draw_matrix(font_.glyph(code), corner, device.colour(), turns_);
         return true;
     }

@@ -58,7 +58,4 @@ void draw_ui_text(Device& device, int x, int y, const UiTextStyle& style, std::s
 // A menu row of control symbols, at the place and with the pitch that a text in the large font would have.
 void draw_picture_row(Device& device, int x, int y, int colour, std::string_view symbols);
 
-// In a font that needs no loading; (x, y) is the lower left corner. A spacing of 0 is the font's own.
-void draw_hw_text(Device& device, int colour, int x, int y, std::string_view text, int spacing);
-
 }  // namespace moxten

@@ -72,14 +72,4 @@ void draw_picture_row(Device& device, int x, int y, int colour, std::string_view
     }
 }
 
-void draw_hw_text(Device& device, int colour, int x, int y, std::string_view text, int spacing) {
-    constexpr int own_spacing = 8;
-    const GlyphBytes glyphs = sheet_glyphs(large_sheet);
-    const BitmapFont font{large_sheet.rows, large_sheet.columns - 1, glyphs, {}};
-    for (const char code : text) {
-        if (BitmapFont::has_glyph(code)) device.draw_matrix(font.glyph(code), {x, y}, colour);
-        x += spacing == 0 ? own_spacing : spacing;
-    }
-}
-
 }  // namespace moxten

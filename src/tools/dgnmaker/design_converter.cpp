@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/angles.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "tools/converter.h"
@@ -42,8 +43,8 @@ double design_sweep(const record::Arc& arc) {
     constexpr double least_sweep = 0.00001;
     const double sweep = arc.begin - arc.end;
     if (sweep > 0.0 && sweep < 1.0) return std::max(sweep, least_sweep);
-    const double whole = std::fmod(std::trunc(sweep), full_turn_degrees);
-    return whole > 0.0 ? whole : whole + full_turn_degrees;
+    const double whole = std::fmod(std::trunc(sweep), full_turn);
+    return whole > 0.0 ? whole : whole + full_turn;
 }
 
 // A line of text that is too long for one record goes on in the next, exactly where the first one ends.
@@ -101,7 +102,7 @@ private:
     void write_line_element(const DrawnLine& line) {
         const Symbology symbology = symbology_of(line.line);
         Segment rest = line.segment;
-        if (line.kind == LineKind::PLAIN && line.arrowhead < stored(converter_tolerance)) {
+        if (line.kind == DrawnKind::PLAIN && line.arrowhead < stored(converter_tolerance)) {
             const double distance = half_width(symbology);
             rest = {lengthened(rest.start, rest.end, distance), lengthened(rest.end, rest.start, distance)};
         }

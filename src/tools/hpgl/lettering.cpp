@@ -1,5 +1,6 @@
 #include "tools/hpgl/lettering.h"
 
+#include "common/angles.h"
 #include "common/stroke_font.h"
 #include "tools/figures.h"
 
@@ -28,7 +29,7 @@ void Lettering::plot_upright_symbol(LabelFields label, int colour, std::string t
     if (reads_upside_down(label.angle)) {
         plot_symbol_text(label, colour, text.substr(0, 1));
         text.front() = turned_glyph;
-        label.angle -= full_turn_degrees / 2.0;
+        label.angle -= half_turn;
     }
     plot_symbol_text(label, colour, text);
 }

@@ -1,5 +1,6 @@
 #include "tools/prtbuild/part_builder.h"
 
+#include "common/file_names.h"
 #include "common/text.h"
 #include "model/records.h"
 
@@ -69,7 +70,6 @@ void write_part(std::string_view text, const ModeSettings& settings, OutputFile&
         output.append(line);
     };
     const Point along = direction(settings.text_angle);
-    const Point line_feed = -perpendicular(along) * (settings.text_line_spacing * settings.text_height);
 
     write(record::Texts{});
     Point origin;
@@ -82,7 +82,7 @@ void write_part(std::string_view text, const ModeSettings& settings, OutputFile&
                                TagType::NAME,
                                group.text});
         }
-        origin += line_feed;
+        origin += settings.line_feed();
     }
 }
 

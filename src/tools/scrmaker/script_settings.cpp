@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "common/attributes.h"
+#include "common/file_names.h"
 #include "common/text.h"
 
 namespace moxten {
@@ -22,20 +23,10 @@ struct Verdict {
     bool correct = true;
 };
 
-struct Word {
-    std::string_view text;
-    std::string_view rest;
-
-    bool is_name() const {
-        return text.size() >= shortest_name &&
-               (text.size() < max_text_length || (text.size() == max_text_length && rest.empty()));
-    }
-};
-
-Word first_word(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
-    const std::size_t length = std::min(text.find_first_of(" \t"), text.size());
-    return {text.substr(0, length), text.substr(length)};
+bool is_name(FirstWord word) {
+    const std::size_t length = word.text.size();
+    return length >= shortest_name &&
+           (length < max_text_length || (length == max_text_length && word.rest.empty()));
 }
 
 Verdict take_thickness(ScriptSettings& settings, const std::string& values) {
@@ -49,18 +40,18 @@ Verdict take_thickness(ScriptSettings& settings, const std::string& values) {
 }
 
 Verdict take_part(ScriptSettings& settings, const std::string& values) {
-    const Word part = first_word(values);
-    const Word block = first_word(part.rest);
-    const bool correct = part.is_name() && block.is_name();
+    const FirstWord part = first_word(values);
+    const FirstWord block = first_word(part.rest);
+    const bool correct = is_name(part) && is_name(block);
     const bool has_attributes = find_substring("ATTRIBUTES", block.rest).has_value();
     if (correct) settings.parts.push_back({std::string(part.text), std::string(block.text), has_attributes});
     return {!block.text.empty(), correct};
 }
 
 Verdict take_font(ScriptSettings& settings, const std::string& values) {
-    const Word font = first_word(values);
-    settings.font = font.is_name() ? std::string(font.text) : ScriptSettings{}.font;
-    return {!font.text.empty(), font.is_name()};
+    const FirstWord font = first_word(values);
+    settings.font = is_name(font) ? std::string(font.text) : ScriptSettings{}.font;
+    return {!font.text.empty(), is_name(font)};
 }
 
 Verdict take_left_justify(ScriptSettings& settings, const std::string& values) {
@@ -82,8 +73,8 @@ Verdict take_rescale(ScriptSettings& settings, const std::string& values) {
 }
 
 Verdict take_line_style(ScriptSettings& settings, const std::string& values) {
-    const Word style = first_word(values);
-    const Word name = first_word(style.rest);
+    const FirstWord style = first_word(values);
+    const FirstWord name = first_word(style.rest);
     const bool correct =
         style.text.size() == 1 && style.text >= "1" && style.text <= "8" && !name.text.empty();
     if (correct) settings.line_types[style.text.front() - '1'] = copy_bounded(name.text, longest_line_type);
@@ -133,7 +124,7 @@ const Thickness* ScriptSettings::thickness_of(double width) const {
 }
 
 const PartMapping* ScriptSettings::mapping_of(std::string_view part) const {
-    const std::string_view base = part.substr(0, part.find('.'));
+    const std::string_view base = base_name(part);
     const auto entry = std::ranges::find_if(parts, [&](const PartMapping& m) {
         return has_prefix_nocase(base, m.part) &&
                (m.part.size() == base.size() || m.part[base.size()] == '.');

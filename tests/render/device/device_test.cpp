@@ -106,7 +106,6 @@ TEST_F(DeviceTest, DrawingTwiceInXorRestoresAndErasingLeavesNothing) {
         device.line_to({100, 20});
         device.line_to({100, 20});
         device.draw_disc({20, 90}, 15);
-        device.clipped_box({{50, 50}, {10, 10}}, Fill::OUTLINE);
     };
     for (const int width : {1, 3, 12}) {
         for (const int style : {0, 4}) {
@@ -172,30 +171,15 @@ TEST(DiscSpans, GivesEachRowOnce) {
     EXPECT_EQ(disc_spans({{5, 5}, 2, Fill::FILLED, 0.4}, 0, 99), (Spans{{4, 6, 6}, {4, 6, 4}, {3, 7, 5}}));
 }
 
-TEST_F(DeviceTest, ABoxIsClampedToTheClipWindow) {
-    {
-        const auto clip = device.with_clip_window({{1, 1}, {4, 3}});
-        const auto in_xor = device.with_write_mode(WriteMode::XOR);
-        device.clipped_box({{9, 9}, {0, 0}}, Fill::OUTLINE);
-        device.clipped_box({{5, 0}, {9, 9}}, Fill::FILLED);
-    }
-    device.clipped_dot({5, 0});
-    EXPECT_EQ(sketch(screen, {{0, 0}, {5, 3}}),
-              ".####.\n"
-              ".#..#.\n"
-              ".####.\n"
-              ".....#\n");
-}
-
-TEST_F(DeviceTest, ASavedBoxLosesTheTopRowsThatDoNotFit) {
+TEST_F(DeviceTest, ASavedBoxComesBackWhole) {
     const PixelBox box = {{10, 10}, {18, 19}};
     EXPECT_EQ(screen_box_size(box), 5U * 10);
     device.fill_box(box, 3);
-    const SavedBox saved = device.save_screen_box(box, 24);
+    const SavedBox saved = device.save_screen_box(box);
     device.clear_screen();
     device.restore_screen_box(saved);
-    EXPECT_EQ(ink_bounds(screen), (PixelBox{{10, 10}, {18, 13}}));
-    EXPECT_EQ(count_colour(screen, 3), 9 * 4);
+    EXPECT_EQ(ink_bounds(screen), box);
+    EXPECT_EQ(count_colour(screen, 3), 9 * 10);
 }
 
 }  // namespace

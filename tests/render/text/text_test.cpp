@@ -290,13 +290,5 @@ TEST_P(Lettering, PictureRowsLieUnderTheirHeadingsAndInsideTheirBands) {
     EXPECT_NEAR(both.min.x + 5, 9.5 * pitch, 2);
 }
 
-TEST(HardwareText, NeedsNoLoadedFont) {
-    Page page;
-    draw_hw_text(page.device, 4, 10, 10, "HH", 0);
-    EXPECT_EQ(page.ink(), (PixelBox{{10, 13}, {22, 21}}));
-    draw_hw_text(page.device, 4, 10, 10, "HH", 20);
-    EXPECT_EQ(page.ink(), (PixelBox{{10, 13}, {34, 21}}));
-}
-
 }  // namespace
 }  // namespace moxten

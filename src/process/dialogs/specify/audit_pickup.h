@@ -1,5 +1,4 @@
-// A deleted specification may have stayed in the drawing for its audit trail, which its successor can take
-// over.
+// A deleted specification may have stayed for its audit trail, which its successor can take over.
 #pragma once
 
 #include "process/generator/free_variable.h"

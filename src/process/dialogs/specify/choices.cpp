@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/lists.h"
 #include "shell/popup.h"
 
 namespace moxten {
@@ -11,7 +12,7 @@ int choose_except(Shell& shell, Menu& menu, const std::vector<int>& refused, int
     MenuItem* sub_heading = nullptr;
     for (MenuItem& item : shown.items) {
         if (!item.is_heading()) {
-            item.disabled = std::ranges::find(refused, item.value) != refused.end();
+            item.disabled = is_among(refused, item.value);
             if (sub_heading != nullptr) sub_heading->disabled = item.disabled;
         }
         sub_heading = item.style == MenuStyle::SUB_HEADING ? &item : nullptr;

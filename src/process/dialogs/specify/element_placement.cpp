@@ -36,8 +36,9 @@ public:
             if (pick.closes_window) return std::nullopt;
             if (pick.is('Q') || pick.is('P', Button::MIDDLE)) {
                 // An element that will not be found again still serves for this one input file.
-                if (bubble_.keep_tied_to(*entity_, Tied::ELEMENT) || pick.is('Q'))
+                if (bubble_.keep_tied_to(*entity_, Tied::ELEMENT) || pick.is('Q')) {
                     return ElementSite{bubble_.put_down(), segment_};
+                }
             } else {
                 obey(pick);
             }

@@ -12,7 +12,6 @@ namespace moxten {
 namespace {
 
 // In milliseconds. A unit may have very many edges, so their flashes speed up.
-constexpr int stream_pause = 200;
 constexpr int first_edge_pause = 100;
 constexpr int edge_pause_step = 12;
 
@@ -36,8 +35,9 @@ FreeStreamWalk::FreeStreamWalk(Shell& shell, const FreeVariable& free) : shell_(
     for (const SpecPlace& place : free.places) add_candidates(place);
     if (free.last_element == nullptr) return;
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
-        if (candidates_[i].place->entity == free.last_element->as<ControlElement>().owner)
+        if (candidates_[i].place->entity == free.last_element->as<ControlElement>().owner) {
             current_ = (i + 1) % candidates_.size();
+        }
     }
 }
 
@@ -48,9 +48,10 @@ void FreeStreamWalk::add_candidates(const SpecPlace& place) {
     }
     std::vector<PolygonVertex>& vertices = place.entity->as<UnitPolygon>().vertices;
     for (std::size_t i = 1; i < vertices.size(); ++i) {
-        if (vertices[i].line.colour != 0)
+        if (vertices[i].line.colour != 0) {
             candidates_.push_back(
                 {&place, {vertices[i - 1].position, vertices[i].position}, &vertices[i - 1]});
+        }
     }
 }
 
@@ -58,8 +59,9 @@ bool FreeStreamWalk::find_free_stream() {
     if (candidates_.empty()) return false;
     edge_pause_ = first_edge_pause;
     flash();
-    for (std::size_t i = 0; i < candidates_.size() && existing_objective(free_, place()) == nullptr; ++i)
+    for (std::size_t i = 0; i < candidates_.size() && existing_objective(free_, place()) == nullptr; ++i) {
         step();
+    }
     for (std::size_t i = 0; i < candidates_.size() && !is_wanted(); ++i) step();
     bring_into_view();
     return true;
@@ -93,7 +95,7 @@ void FreeStreamWalk::step() {
 
 void FreeStreamWalk::flash() {
     DrawItem& entity = *place().entity;
-    flash_item(shell_, entity, entity.is<StreamLine>() ? stream_pause : edge_pause_,
+    flash_item(shell_, entity, entity.is<StreamLine>() ? flash_pause : edge_pause_,
                candidates_[current_].piece);
     edge_pause_ = std::max(edge_pause_ - edge_pause_step, edge_pause_step);
 }

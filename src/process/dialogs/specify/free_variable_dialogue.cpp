@@ -45,8 +45,9 @@ public:
         if (element == nullptr) return nullptr;
 
         const bool picked_up = pick_up_audit_trail(shell_, free_, *element);
-        if (picked_up || menu_.audit_trail_wanted())
+        if (picked_up || menu_.audit_trail_wanted()) {
             edit_audit_trail(shell_, element->as<ControlElement>(), TrailEntry::NEW);
+        }
         return element;
     }
 

@@ -9,8 +9,6 @@
 namespace moxten {
 namespace {
 
-constexpr int constraint_pause = 100;
-
 enum ConstraintChoice { LIMIT_MAXIMUM = 12, LIMIT_MINIMUM = 13, NO_MORE = 14, DELETE_CONSTRAINT = 19 };
 
 bool has_constraints(const ControlElement& element) {
@@ -32,8 +30,7 @@ void delete_constraints(SpecificationDraft& draft) {
     for (auto next = terms.end(); has_constraints(draft.element);) {
         if (next == terms.end()) next = std::next(terms.begin());
         SpecNode& constraint = *next++;
-        blink_until_event(shell,
-                          [&] { flash_specification(shell, draft.element, constraint, constraint_pause); });
+        blink_until_event(shell, [&] { flash_specification(shell, draft.element, constraint, blink_pause); });
         const PickResult pick = pick_point(shell, Feedback::POINTER);
         if (pick.is('D', Button::MIDDLE)) {
             draft.remove(constraint);

@@ -105,8 +105,8 @@ void build_table(Draft& draft) {
     draft.add_term();
     draft.shell.messages.show_message(2, Align::LEFT, "Enter interpolation points");
     while (true) {
-        const RealAnswer dependent =
-            draft.ask_answer("dependant value or '0 more' to quit", example_value, -any_value, any_value);
+        const RealAnswer dependent = draft.ask_answer("dependant value or '0 more' to quit", example_value,
+                                                      -largest_value, largest_value);
         if (is_no_more(dependent)) return;
         add_spec_data_record(draft.last(), dependent.value, draft.ask("independant value", example_value));
     }
@@ -157,8 +157,9 @@ void build_chosen_kind(Draft& draft, const Term& first) {
     std::vector<int> refused;
     if (!may_be_split(draft, first)) refused.push_back(menu_value(SPLIT));
     if (draft.free.block.unit_class == UnitType::INTERCHANGE) {
-        for (const SpecKind kind : {SPLIT, RATIO, PRODUCT, SPLINEAR, TABLE, VARY})
+        for (const SpecKind kind : {SPLIT, RATIO, PRODUCT, SPLINEAR, TABLE, VARY}) {
             refused.push_back(menu_value(kind));
+        }
     }
     const int choice = draft.choose(&Menus::spec_kind_menu, refused);
     if (choice == redo_element_menu) throw DraftAbandoned{DraftAbandoned::ELEMENT_MENU};
@@ -210,12 +211,14 @@ void build_limiting_reactant(Draft& draft, const Term& first, DrawItem& inlet) {
 void build_reaction_variable(Draft& draft, const Term& own) {
     const auto& reactor = draft.element.owner->as<UnitPolygon>();
     DrawItem& inlet = *inlet_streams(reactor).at(0);
-    if (draft.free.is_stoichiometry())
+    if (draft.free.is_stoichiometry()) {
         return build_stoichiometry(draft, inlet, *outlet_streams(reactor).at(0));
+    }
     if (own.name == "RLIMIT") return build_limiting_reactant(draft, own, inlet);
     if (own.name == "HTREACT") return build(draft, own, SET);
-    if (own.name == "TREF")
+    if (own.name == "TREF") {
         return build(draft, own, static_cast<SpecKind>(draft.choose(&Menus::reference_temperature_menu)));
+    }
     build_chosen_kind(draft, own);
 }
 

@@ -27,7 +27,7 @@ SpecificationDraft::SpecificationDraft(Shell& editor, const FreeVariable& variab
 }
 
 Term SpecificationDraft::locate_term() {
-    if (next_shares_bubble()) {
+    if (element.next_shares_bubble()) {
         // The element of a group stands on one of its units, which may have parameters of its own.
         const PartInstance* group = free.block.part;
         return own_term(or_stop(group != nullptr ? choose_parameter(shell, group_variables(group))
@@ -38,8 +38,9 @@ Term SpecificationDraft::locate_term() {
 }
 
 Term SpecificationDraft::locate_component(DrawItem& stream, std::span<const std::string> used) {
-    const PlacedLabel placed = next_shares_bubble() ? PlacedLabel{element.label, &stream}
-                                                    : place_label(stream.as<StreamLine>().segment(), &stream);
+    const PlacedLabel placed = element.next_shares_bubble()
+                                   ? PlacedLabel{element.label, &stream}
+                                   : place_label(stream.as<StreamLine>().segment(), &stream);
     return {placed, or_stop(choose_component(shell, free.flowsheet, stream, used))};
 }
 
@@ -50,13 +51,13 @@ Term SpecificationDraft::own_term(std::string_view name) const {
 void SpecificationDraft::append(const Term& term, SpecKind kind, double value) {
     pending_.reset();
     // The bubble that a term shares takes on the term's name.
-    if (next_shares_bubble()) shell.renderer.draw_control_element(element, {Paint::ERASE});
+    if (element.next_shares_bubble()) shell.renderer.draw_control_element(element, {Paint::ERASE});
     element.specifications.push_back({term.placed.label, stored(value), {}, term.name, kind});
     shell.renderer.draw_control_element(element);
 }
 
 void SpecificationDraft::draw_control_lines() {
-    if (shares_bubble(element, last())) return;
+    if (element.shares_bubble(last())) return;
     last().vertices = enter_control_lines(shell, element.label, last().label);
     shell.messages.show_status_word("specify");
 }
@@ -93,10 +94,6 @@ RealAnswer SpecificationDraft::ask_answer(std::string_view name, double current,
     RealAnswer answer = ask_real_answer(shell, name, current, minimum, maximum);
     if (answer.closes_window) throw DraftAbandoned{DraftAbandoned::RETURN_TO_DRAWING};
     return answer;
-}
-
-bool SpecificationDraft::next_shares_bubble() const {
-    return element.control_kind == ControlKind::BOTH && element.specifications.empty();
 }
 
 PlacedLabel SpecificationDraft::place_label(Segment along, DrawItem* held_on) {

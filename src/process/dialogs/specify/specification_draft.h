@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/quantities.h"
 #include "process/dialogs/bubble.h"
 #include "process/dialogs/label_placement.h"
 #include "process/generator/free_variable.h"
@@ -26,9 +27,6 @@ struct Term {
     PlacedLabel placed;
     std::string name;
 };
-
-inline constexpr double any_value = 1e20;
-inline constexpr double example_value = 123.45;
 
 class SpecificationDraft {
 public:
@@ -56,8 +54,8 @@ public:
     void remove(const SpecNode& term);
 
     int choose(Menu Menus::*menu, const std::vector<int>& refused = {});
-    double ask(std::string_view name, double current, double minimum = -any_value,
-               double maximum = any_value);
+    double ask(std::string_view name, double current, double minimum = -largest_value,
+               double maximum = largest_value);
     RealAnswer ask_answer(std::string_view name, double current, double minimum, double maximum);
 
     Shell& shell;
@@ -65,7 +63,6 @@ public:
     ControlElement& element;
 
 private:
-    bool next_shares_bubble() const;
     PlacedLabel place_label(Segment along, DrawItem* held_on);
 
     Segment segment_;
