@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "shell/messages.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 #include "support/test_host.h"
 

@@ -3,11 +3,11 @@
 #include "common/numbers.h"
 #include "dialogs/pickers.h"
 #include "dialogs/quantities.h"
-#include "shell/messages.h"
-#include "shell/pointing.h"
-#include "shell/popup.h"
-#include "shell/prompts.h"
-#include "shell/repaint.h"
+#include "shell/input/pointing.h"
+#include "shell/input/prompts.h"
+#include "shell/menus/popup.h"
+#include "shell/screen/messages.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

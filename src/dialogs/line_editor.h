@@ -7,7 +7,7 @@
 
 #include "common/point.h"
 #include "render/text/text.h"
-#include "shell/pointing.h"
+#include "shell/input/pointing.h"
 
 namespace moxten {
 

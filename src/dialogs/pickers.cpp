@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "shell/messages.h"
-#include "shell/pointing.h"
-#include "shell/screen_layout.h"
+#include "shell/input/pointing.h"
+#include "shell/screen/messages.h"
+#include "shell/screen/screen_layout.h"
 #include "shell/shell.h"
 
 namespace moxten {

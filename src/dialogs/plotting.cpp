@@ -3,9 +3,9 @@
 #include "common/text.h"
 #include "render/plot/plot_job.h"
 #include "render/plot/screen_print.h"
-#include "shell/messages.h"
-#include "shell/popup.h"
-#include "shell/repaint.h"
+#include "shell/menus/popup.h"
+#include "shell/screen/messages.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "shell/digitize.h"
+#include "shell/input/digitize.h"
 
 namespace moxten {
 

@@ -5,10 +5,10 @@
 #include "common/file_names.h"
 #include "common/text.h"
 #include "dialogs/simulator_text_screen.h"
-#include "model/writer.h"
-#include "shell/messages.h"
-#include "shell/popup.h"
-#include "shell/prompts.h"
+#include "model/file/writer.h"
+#include "shell/input/prompts.h"
+#include "shell/menus/popup.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -5,10 +5,10 @@
 #include "common/numbers.h"
 #include "dialogs/attribute_settings.h"
 #include "dialogs/drawing_layers.h"
-#include "shell/messages.h"
-#include "shell/pointing.h"
-#include "shell/prompts.h"
-#include "shell/repaint.h"
+#include "shell/input/pointing.h"
+#include "shell/input/prompts.h"
+#include "shell/screen/messages.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -4,10 +4,10 @@
 
 #include "common/scoped_value.h"
 #include "dialogs/line_editor.h"
-#include "model/records.h"
-#include "shell/messages.h"
-#include "shell/pointing.h"
-#include "shell/repaint.h"
+#include "model/file/records.h"
+#include "shell/input/pointing.h"
+#include "shell/screen/messages.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

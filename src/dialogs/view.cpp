@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "dialogs/view_dialogue.h"
-#include "shell/messages.h"
-#include "shell/prompts.h"
-#include "shell/repaint.h"
+#include "shell/input/prompts.h"
+#include "shell/screen/messages.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -1,6 +1,6 @@
 #include "dialogs/view_dialogue.h"
 
-#include "shell/repaint.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -1,7 +1,7 @@
 // What panning and zooming have in common: the pick, the repaint after each change, and the way out.
 #pragma once
 
-#include "shell/pointing.h"
+#include "shell/input/pointing.h"
 
 namespace moxten {
 

@@ -2,7 +2,7 @@
 
 #include "dialogs/view.h"
 #include "dialogs/zoom.h"
-#include "shell/messages.h"
+#include "shell/screen/messages.h"
 
 namespace moxten {
 

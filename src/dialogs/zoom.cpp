@@ -5,8 +5,8 @@
 
 #include "common/scoped_value.h"
 #include "dialogs/view_dialogue.h"
-#include "shell/messages.h"
-#include "shell/prompts.h"
+#include "shell/input/prompts.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -8,7 +8,7 @@
 #include "dialogs/grid_snap.h"
 #include "dialogs/settings.h"
 #include "model/constructors.h"
-#include "shell/digitize.h"
+#include "shell/input/digitize.h"
 #include "shell/shell.h"
 
 namespace moxten {

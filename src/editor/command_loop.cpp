@@ -19,10 +19,10 @@
 #include "editor/tag_command.h"
 #include "editor/window/make_part.h"
 #include "model/constructors.h"
-#include "shell/messages.h"
-#include "shell/pointing.h"
-#include "shell/popup.h"
-#include "shell/repaint.h"
+#include "shell/input/pointing.h"
+#include "shell/menus/popup.h"
+#include "shell/screen/messages.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -5,9 +5,9 @@
 #include "editor/rubber_box.h"
 #include "model/deletion.h"
 #include "model/parts.h"
-#include "shell/messages.h"
-#include "shell/pointing.h"
-#include "shell/repaint.h"
+#include "shell/input/pointing.h"
+#include "shell/screen/messages.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -12,7 +12,7 @@
 #include "editor/parts/stream_fitting.h"
 #include "model/deletion.h"
 #include "model/parts.h"
-#include "shell/messages.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

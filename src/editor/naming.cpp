@@ -3,7 +3,7 @@
 #include "dialogs/line_editor.h"
 #include "dialogs/settings.h"
 #include "editor/text_entry.h"
-#include "shell/messages.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "shell/messages.h"
-#include "shell/pointing.h"
+#include "shell/input/pointing.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

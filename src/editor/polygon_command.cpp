@@ -3,12 +3,12 @@
 #include "dialogs/grid_snap.h"
 #include "dialogs/settings.h"
 #include "editor/naming.h"
-#include "model/connectivity.h"
 #include "model/constructors.h"
 #include "model/deletion.h"
-#include "model/walks.h"
-#include "shell/messages.h"
-#include "shell/pointing.h"
+#include "model/network/connectivity.h"
+#include "model/network/walks.h"
+#include "shell/input/pointing.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

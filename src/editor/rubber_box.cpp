@@ -1,7 +1,7 @@
 #include "editor/rubber_box.h"
 
-#include "shell/messages.h"
-#include "shell/pointing.h"
+#include "shell/input/pointing.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

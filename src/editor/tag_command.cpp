@@ -7,9 +7,9 @@
 #include "editor/text_entry.h"
 #include "model/constructors.h"
 #include "process/dialogs/format_command.h"
-#include "shell/messages.h"
-#include "shell/popup.h"
-#include "shell/repaint.h"
+#include "shell/menus/popup.h"
+#include "shell/screen/messages.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

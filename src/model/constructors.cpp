@@ -1,9 +1,9 @@
 #include "model/constructors.h"
 
 #include "common/text.h"
-#include "model/connectivity.h"
-#include "model/crossings.h"
-#include "model/walks.h"
+#include "model/network/connectivity.h"
+#include "model/network/crossings.h"
+#include "model/network/walks.h"
 
 namespace moxten {
 namespace {

@@ -1,7 +1,7 @@
 #include "model/deletion.h"
 
-#include "model/connectivity.h"
-#include "model/crossings.h"
+#include "model/network/connectivity.h"
+#include "model/network/crossings.h"
 #include "model/parts.h"
 
 namespace moxten {

@@ -4,8 +4,8 @@
 #include "dialogs/saving.h"
 #include "editor/command_loop.h"
 #include "process/dialogs/simulator_input.h"
-#include "shell/messages.h"
-#include "shell/popup.h"
+#include "shell/menus/popup.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -1,11 +1,11 @@
 #include "plfed/start_up.h"
 
 #include "dialogs/saving.h"
-#include "model/reader.h"
+#include "model/file/reader.h"
 #include "plfed/shutdown.h"
 #include "render/device/graphics_setup.h"
-#include "shell/messages.h"
-#include "shell/prompts.h"
+#include "shell/input/prompts.h"
+#include "shell/screen/messages.h"
 
 namespace moxten {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "common/file_names.h"
 #include "common/text.h"
-#include "model/group_files.h"
+#include "model/file/group_files.h"
 #include "model/parts.h"
 #include "process/simulator_text.h"
 #include "process/streams.h"

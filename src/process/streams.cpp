@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/walks.h"
+#include "model/network/walks.h"
 #include "process/simulator_text.h"
 #include "process/tags.h"
 

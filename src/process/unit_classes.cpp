@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/text.h"
-#include "model/walks.h"
+#include "model/network/walks.h"
 #include "process/tags.h"
 
 namespace moxten {

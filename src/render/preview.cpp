@@ -1,7 +1,7 @@
 #include "render/preview.h"
 
 #include "common/text.h"
-#include "model/records.h"
+#include "model/file/records.h"
 #include "render/pen/pen.h"
 #include "render/text/text.h"
 

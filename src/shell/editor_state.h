@@ -7,8 +7,8 @@
 
 #include "common/attributes.h"
 #include "model/picking.h"
-#include "shell/click_kind.h"
-#include "shell/menus.h"
+#include "shell/input/click_kind.h"
+#include "shell/menus/menus.h"
 #include "shell/settings_file.h"
 
 namespace moxten {

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "shell/messages.h"
-#include "shell/pointing.h"
-#include "shell/popup.h"
-#include "shell/prompts.h"
+#include "shell/input/pointing.h"
+#include "shell/input/prompts.h"
+#include "shell/menus/popup.h"
+#include "shell/screen/messages.h"
 
 namespace moxten {
 namespace {

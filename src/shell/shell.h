@@ -1,30 +1,30 @@
 // The one object that every dialogue and command receives: the drawing, the editor's state, the screen and
 // the input. The dialogues that all of them share are functions of it:
-//   messages.h  beep, numbered messages, acknowledge_message
-//   popup.h     popup_menu, choose
-//   pointing.h  pick_point, pick_second_point, pointer_to_world_point
-//   prompts.h   ask_text, ask_real
-//   digitize.h  digitize_position
-//   repaint.h   repaint_drawing, flash_item, blink_until_event
+//   screen/messages.h  beep, numbered messages, acknowledge_message
+//   menus/popup.h      popup_menu, choose
+//   input/pointing.h   pick_point, pick_second_point, pointer_to_world_point
+//   input/prompts.h    ask_text, ask_real
+//   input/digitize.h   digitize_position
+//   screen/repaint.h   repaint_drawing, flash_item, blink_until_event
 #pragma once
 
 #include <memory>
 
 #include "common/drawing_globals.h"
-#include "model/audit_line_store.h"
+#include "model/file/audit_line_store.h"
+#include "model/file/reader.h"
 #include "model/listener.h"
-#include "model/reader.h"
 #include "platform/host.h"
 #include "render/device/device.h"
 #include "render/pen/pen.h"
 #include "render/renderer.h"
-#include "shell/command_bar.h"
 #include "shell/editor_state.h"
-#include "shell/event_source.h"
-#include "shell/macro_player.h"
-#include "shell/macro_recorder.h"
-#include "shell/message_area.h"
-#include "shell/pointer.h"
+#include "shell/input/event_source.h"
+#include "shell/input/pointer.h"
+#include "shell/macros/macro_player.h"
+#include "shell/macros/macro_recorder.h"
+#include "shell/screen/command_bar.h"
+#include "shell/screen/message_area.h"
 
 namespace moxten {
 

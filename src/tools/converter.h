@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "model/records.h"
+#include "model/file/records.h"
 #include "tools/model_builder.h"
 
 namespace moxten {

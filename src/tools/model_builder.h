@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "model/point_index.h"
-#include "model/records.h"
+#include "model/file/records.h"
+#include "model/network/point_index.h"
 
 namespace moxten {
 

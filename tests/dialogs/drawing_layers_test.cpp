@@ -1,6 +1,6 @@
 #include "dialogs/drawing_layers.h"
 
-#include "shell/repaint.h"
+#include "shell/screen/repaint.h"
 #include "support/test_editor.h"
 
 namespace moxten {

@@ -1,6 +1,6 @@
 #include "dialogs/settings.h"
 
-#include "model/dormant.h"
+#include "model/network/dormant.h"
 #include "support/invariants.h"
 #include "support/sample_sheet.h"
 #include "support/test_editor.h"

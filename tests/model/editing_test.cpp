@@ -3,8 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include "model/dormant.h"
-#include "model/network_loader.h"
+#include "model/network/dormant.h"
+#include "model/network/network_loader.h"
 #include "model/parts.h"
 #include "model/picking.h"
 #include "model/sketch.h"

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "model/connectivity.h"
 #include "model/constructors.h"
 #include "model/deletion.h"
+#include "model/network/connectivity.h"
 #include "support/invariants.h"
 #include "support/recording_listener.h"
 

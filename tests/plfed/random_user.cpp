@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "common/overloaded.h"
-#include "shell/pointing.h"
+#include "shell/input/pointing.h"
 
 namespace moxten {
 namespace {

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "common/text.h"
-#include "shell/macro_player.h"
-#include "shell/macro_recorder.h"
+#include "shell/macros/macro_player.h"
+#include "shell/macros/macro_recorder.h"
 #include "support/temp_folder.h"
 
 namespace moxten {

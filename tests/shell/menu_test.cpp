@@ -1,8 +1,8 @@
-#include "shell/menu.h"
+#include "shell/menus/menu.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/menus.h"
+#include "shell/menus/menus.h"
 #include "shell/settings_file.h"
 
 namespace moxten {

@@ -1,5 +1,5 @@
-#include "shell/pointing.h"
-#include "shell/screen_layout.h"
+#include "shell/input/pointing.h"
+#include "shell/screen/screen_layout.h"
 #include "shell_fixture.h"
 
 namespace moxten {

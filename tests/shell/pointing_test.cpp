@@ -1,4 +1,4 @@
-#include "shell/pointing.h"
+#include "shell/input/pointing.h"
 
 #include "shell_fixture.h"
 

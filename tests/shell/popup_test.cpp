@@ -1,6 +1,6 @@
-#include "shell/popup.h"
+#include "shell/menus/popup.h"
 
-#include "shell/pointing.h"
+#include "shell/input/pointing.h"
 #include "shell_fixture.h"
 
 namespace moxten {

@@ -1,7 +1,7 @@
-#include "shell/prompts.h"
+#include "shell/input/prompts.h"
 
-#include "shell/digitize.h"
-#include "shell/popup.h"
+#include "shell/input/digitize.h"
+#include "shell/menus/popup.h"
 #include "shell_fixture.h"
 
 namespace moxten {

@@ -1,6 +1,6 @@
-#include "shell/repaint.h"
+#include "shell/screen/repaint.h"
 
-#include "shell/pointing.h"
+#include "shell/input/pointing.h"
 #include "shell_fixture.h"
 
 namespace moxten {

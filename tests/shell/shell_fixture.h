@@ -6,9 +6,9 @@
 
 #include <gmock/gmock.h>
 
-#include "model/reader.h"
-#include "shell/messages.h"
+#include "model/file/reader.h"
 #include "shell/observer.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 #include "support/picture.h"
 #include "support/test_host.h"

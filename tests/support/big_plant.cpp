@@ -1,7 +1,7 @@
 #include "support/big_plant.h"
 
 #include "common/text.h"
-#include "model/records.h"
+#include "model/file/records.h"
 #include "support/plant_text.h"
 
 namespace moxten {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "common/text.h"
-#include "model/walks.h"
+#include "model/network/walks.h"
 
 namespace moxten {
 namespace {

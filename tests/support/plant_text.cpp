@@ -1,6 +1,6 @@
 #include "support/plant_text.h"
 
-#include "model/records.h"
+#include "model/file/records.h"
 
 namespace moxten::plant {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "common/text.h"
 #include "model/constructors.h"
-#include "model/writer.h"
+#include "model/file/writer.h"
 
 namespace moxten {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/reader.h"
+#include "model/file/reader.h"
 #include "support/recording_listener.h"
 
 namespace moxten {

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "model/writer.h"
+#include "model/file/writer.h"
 #include "plfed/main_loop.h"
 #include "plfed/shutdown.h"
 #include "plfed/start_up.h"
-#include "shell/pointing.h"
-#include "shell/repaint.h"
+#include "shell/input/pointing.h"
+#include "shell/screen/repaint.h"
 #include "support/coroutine.h"
 #include "support/invariants.h"
 #include "support/picture.h"

@@ -4,7 +4,7 @@
 
 #include "model/constructors.h"
 #include "model/deletion.h"
-#include "model/dormant.h"
+#include "model/network/dormant.h"
 
 namespace moxten {
 

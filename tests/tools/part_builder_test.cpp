@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "model/reader.h"
+#include "model/file/reader.h"
 #include "support/recording_listener.h"
 #include "tools/tool_folder.h"
 

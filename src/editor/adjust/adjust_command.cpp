@@ -4,9 +4,9 @@
 #include "editor/adjust/point_items.h"
 #include "editor/adjust/text_items.h"
 #include "editor/window/window_command.h"
-#include "shell/messages.h"
-#include "shell/pointing.h"
-#include "shell/repaint.h"
+#include "shell/input/pointing.h"
+#include "shell/screen/messages.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

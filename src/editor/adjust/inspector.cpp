@@ -4,9 +4,9 @@
 
 #include "common/numbers.h"
 #include "dialogs/pickers.h"
-#include "shell/pointing.h"
-#include "shell/prompts.h"
-#include "shell/repaint.h"
+#include "shell/input/pointing.h"
+#include "shell/input/prompts.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

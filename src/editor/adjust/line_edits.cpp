@@ -3,7 +3,7 @@
 #include "model/constructors.h"
 #include "model/deletion.h"
 #include "model/shapes.h"
-#include "shell/pointing.h"
+#include "shell/input/pointing.h"
 #include "shell/shell.h"
 
 namespace moxten {

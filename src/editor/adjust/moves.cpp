@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "dialogs/positioning.h"
-#include "model/connectivity.h"
 #include "model/constructors.h"
-#include "model/moved_point.h"
-#include "model/walks.h"
+#include "model/network/connectivity.h"
+#include "model/network/moved_point.h"
+#include "model/network/walks.h"
 #include "render/text/text.h"
-#include "shell/messages.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

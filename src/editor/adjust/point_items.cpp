@@ -5,7 +5,7 @@
 #include "editor/adjust/inspector.h"
 #include "editor/adjust/line_edits.h"
 #include "editor/adjust/moves.h"
-#include "model/connectivity.h"
+#include "model/network/connectivity.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -11,9 +11,9 @@
 #include "editor/text_entry.h"
 #include "process/dialogs/audit_trail.h"
 #include "process/dialogs/measurement.h"
-#include "shell/messages.h"
-#include "shell/pointing.h"
-#include "shell/repaint.h"
+#include "shell/input/pointing.h"
+#include "shell/screen/messages.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/reader.h"
+#include "model/file/reader.h"
 #include "render/edit/edit_transform.h"
 
 namespace moxten {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "common/text.h"
-#include "shell/popup.h"
-#include "shell/prompts.h"
+#include "shell/input/prompts.h"
+#include "shell/menus/popup.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "editor/parts/stream_fitting.h"
-#include "shell/digitize.h"
-#include "shell/prompts.h"
+#include "shell/input/digitize.h"
+#include "shell/input/prompts.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "common/angles.h"
-#include "model/connectivity.h"
-#include "model/crossings.h"
 #include "model/deletion.h"
 #include "model/geometry.h"
-#include "model/walks.h"
+#include "model/network/connectivity.h"
+#include "model/network/crossings.h"
+#include "model/network/walks.h"
 
 namespace moxten {
 namespace {

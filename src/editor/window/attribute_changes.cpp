@@ -8,8 +8,8 @@
 #include "dialogs/pickers.h"
 #include "dialogs/quantities.h"
 #include "editor/adjust/adjust_title.h"
-#include "shell/pointing.h"
-#include "shell/prompts.h"
+#include "shell/input/pointing.h"
+#include "shell/input/prompts.h"
 #include "shell/shell.h"
 
 namespace moxten {

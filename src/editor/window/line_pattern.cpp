@@ -3,8 +3,8 @@
 #include "editor/window/redraw.h"
 #include "model/constructors.h"
 #include "model/deletion.h"
-#include "shell/messages.h"
-#include "shell/pointing.h"
+#include "shell/input/pointing.h"
+#include "shell/screen/messages.h"
 
 namespace moxten {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "common/lists.h"
 #include "dialogs/saving.h"
-#include "model/writer.h"
-#include "shell/pointing.h"
-#include "shell/prompts.h"
+#include "model/file/writer.h"
+#include "shell/input/pointing.h"
+#include "shell/input/prompts.h"
 #include "shell/shell.h"
 
 namespace moxten {

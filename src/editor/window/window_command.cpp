@@ -9,8 +9,8 @@
 #include "editor/window/make_part.h"
 #include "editor/window/redraw.h"
 #include "editor/window/stretch_move.h"
-#include "shell/messages.h"
-#include "shell/pointing.h"
+#include "shell/input/pointing.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -6,9 +6,9 @@
 
 #include "common/text.h"
 #include "process/audit_header.h"
-#include "shell/messages.h"
-#include "shell/popup.h"
-#include "shell/prompts.h"
+#include "shell/input/prompts.h"
+#include "shell/menus/popup.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -9,8 +9,8 @@
 #include "dialogs/zoom.h"
 #include "model/geometry.h"
 #include "render/text/text.h"
-#include "shell/digitize.h"
-#include "shell/messages.h"
+#include "shell/input/digitize.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

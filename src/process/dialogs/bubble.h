@@ -6,7 +6,7 @@
 
 #include "common/attributes.h"
 #include "process/generator/ties.h"
-#include "shell/pointing.h"
+#include "shell/input/pointing.h"
 
 namespace moxten {
 

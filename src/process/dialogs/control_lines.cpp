@@ -6,7 +6,7 @@
 #include "common/stroke_font.h"
 #include "model/constructors.h"
 #include "process/dialogs/bubble.h"
-#include "shell/messages.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

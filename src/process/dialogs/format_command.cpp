@@ -7,7 +7,7 @@
 
 #include "common/scoped_value.h"
 #include "dialogs/view_or_zoom.h"
-#include "model/dormant.h"
+#include "model/network/dormant.h"
 #include "process/dialogs/format_names_display.h"
 #include "process/dialogs/format_placement.h"
 #include "process/dialogs/shell_flowsheet.h"
@@ -15,11 +15,11 @@
 #include "process/format_names.h"
 #include "process/parameters.h"
 #include "process/result_format.h"
-#include "shell/messages.h"
-#include "shell/pointing.h"
-#include "shell/popup.h"
-#include "shell/prompts.h"
-#include "shell/repaint.h"
+#include "shell/input/pointing.h"
+#include "shell/input/prompts.h"
+#include "shell/menus/popup.h"
+#include "shell/screen/messages.h"
+#include "shell/screen/repaint.h"
 
 namespace moxten {
 namespace {

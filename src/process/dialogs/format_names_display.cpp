@@ -6,12 +6,12 @@
 #include "dialogs/drawing_layers.h"
 #include "model/constructors.h"
 #include "model/deletion.h"
-#include "model/reader.h"
+#include "model/file/reader.h"
 #include "process/dialogs/shell_flowsheet.h"
 #include "process/generator/report.h"
-#include "shell/messages.h"
-#include "shell/prompts.h"
-#include "shell/repaint.h"
+#include "shell/input/prompts.h"
+#include "shell/screen/messages.h"
+#include "shell/screen/repaint.h"
 
 namespace moxten {
 namespace {

@@ -6,8 +6,8 @@
 #include "model/constructors.h"
 #include "model/geometry.h"
 #include "process/dialogs/bubble.h"
-#include "shell/messages.h"
-#include "shell/repaint.h"
+#include "shell/screen/messages.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

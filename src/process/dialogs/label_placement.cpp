@@ -1,10 +1,10 @@
 #include "process/dialogs/label_placement.h"
 
-#include "model/walks.h"
+#include "model/network/walks.h"
 #include "process/dialogs/bubble.h"
 #include "process/parameters.h"
-#include "shell/messages.h"
-#include "shell/repaint.h"
+#include "shell/screen/messages.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

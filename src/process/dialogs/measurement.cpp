@@ -4,14 +4,14 @@
 
 #include "common/scoped_value.h"
 #include "dialogs/quantities.h"
-#include "model/dormant.h"
+#include "model/network/dormant.h"
 #include "process/dialogs/control_lines.h"
 #include "process/dialogs/label_placement.h"
 #include "process/dialogs/shell_flowsheet.h"
 #include "process/dialogs/variable_menus.h"
 #include "render/control_symbols.h"
 #include "render/text/text.h"
-#include "shell/prompts.h"
+#include "shell/input/prompts.h"
 
 namespace moxten {
 namespace {

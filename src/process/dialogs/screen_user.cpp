@@ -3,9 +3,9 @@
 #include "model/deletion.h"
 #include "process/dialogs/format_names_display.h"
 #include "process/dialogs/specify/free_variable_dialogue.h"
-#include "shell/messages.h"
-#include "shell/popup.h"
-#include "shell/repaint.h"
+#include "shell/menus/popup.h"
+#include "shell/screen/messages.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -1,12 +1,12 @@
 #include "process/dialogs/simulator_input.h"
 
 #include "dialogs/saving.h"
-#include "model/dormant.h"
+#include "model/network/dormant.h"
 #include "process/dialogs/screen_user.h"
 #include "process/dialogs/shell_flowsheet.h"
 #include "process/generator/generator.h"
-#include "shell/messages.h"
-#include "shell/popup.h"
+#include "shell/menus/popup.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/messages.h"
-#include "shell/popup.h"
+#include "shell/menus/popup.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

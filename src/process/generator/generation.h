@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "model/audit_line_store.h"
+#include "model/file/audit_line_store.h"
 #include "process/flowsheet.h"
 #include "process/generator/generator_user.h"
 

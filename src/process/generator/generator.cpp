@@ -5,8 +5,8 @@
 
 #include "common/file_names.h"
 #include "common/text.h"
-#include "model/records.h"
-#include "model/walks.h"
+#include "model/file/records.h"
+#include "model/network/walks.h"
 #include "process/generator/blocks.h"
 #include "process/generator/groups.h"
 #include "process/generator/report.h"

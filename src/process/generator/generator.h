@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/audit_line_store.h"
+#include "model/file/audit_line_store.h"
 #include "platform/clock.h"
 #include "process/flowsheet.h"
 #include "process/generator/generator_user.h"

@@ -1,7 +1,7 @@
 #include "process/generator/spec_checks.h"
 
 #include "common/text.h"
-#include "model/walks.h"
+#include "model/network/walks.h"
 #include "process/generator/control_statements.h"
 
 namespace moxten {

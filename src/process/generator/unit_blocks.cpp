@@ -2,7 +2,7 @@
 
 #include "common/lists.h"
 #include "common/text.h"
-#include "model/walks.h"
+#include "model/network/walks.h"
 #include "process/generator/blocks.h"
 #include "process/generator/groups.h"
 #include "process/generator/ports.h"

@@ -4,7 +4,7 @@
 
 #include "common/angles.h"
 #include "common/overloaded.h"
-#include "model/connectivity.h"
+#include "model/network/connectivity.h"
 #include "render/edit/element_points.h"
 
 namespace moxten {

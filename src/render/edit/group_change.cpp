@@ -4,7 +4,7 @@
 #include <span>
 
 #include "common/numbers.h"
-#include "model/connectivity.h"
+#include "model/network/connectivity.h"
 #include "render/edit/element_points.h"
 
 namespace moxten {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "model/connectivity.h"
 #include "model/constructors.h"
 #include "model/deletion.h"
+#include "model/network/connectivity.h"
 
 namespace moxten {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/records.h"
+#include "model/file/records.h"
 #include "tools/hpgl/plotter.h"
 
 namespace moxten {

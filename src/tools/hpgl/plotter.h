@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/point.h"
-#include "model/records.h"
+#include "model/file/records.h"
 #include "tools/hpgl/dialect.h"
 #include "tools/tool.h"
 

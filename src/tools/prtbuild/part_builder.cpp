@@ -2,7 +2,7 @@
 
 #include "common/file_names.h"
 #include "common/text.h"
-#include "model/records.h"
+#include "model/file/records.h"
 
 namespace moxten {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/records.h"
+#include "model/file/records.h"
 #include "tools/converter.h"
 #include "tools/scrmaker/script_settings.h"
 #include "tools/tool.h"

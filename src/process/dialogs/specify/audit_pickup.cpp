@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "model/deletion.h"
-#include "shell/messages.h"
-#include "shell/popup.h"
+#include "shell/menus/popup.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/lists.h"
-#include "shell/popup.h"
+#include "shell/menus/popup.h"
 
 namespace moxten {
 

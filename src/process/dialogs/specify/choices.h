@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "shell/menu.h"
+#include "shell/menus/menu.h"
 
 namespace moxten {
 

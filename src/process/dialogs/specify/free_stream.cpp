@@ -4,8 +4,8 @@
 
 #include "model/clipping.h"
 #include "model/geometry.h"
-#include "shell/pointing.h"
-#include "shell/repaint.h"
+#include "shell/input/pointing.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -7,7 +7,7 @@
 #include "process/dialogs/specify/element_placement.h"
 #include "process/dialogs/specify/objective.h"
 #include "process/dialogs/specify/spec_builders.h"
-#include "shell/messages.h"
+#include "shell/screen/messages.h"
 #include "shell/shell.h"
 
 namespace moxten {

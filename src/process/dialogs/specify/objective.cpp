@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "process/dialogs/control_lines.h"
-#include "shell/repaint.h"
+#include "shell/screen/repaint.h"
 #include "shell/shell.h"
 
 namespace moxten {

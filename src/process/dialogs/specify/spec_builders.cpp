@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/walks.h"
+#include "model/network/walks.h"
 #include "process/dialogs/control_lines.h"
 #include "process/dialogs/specify/objective.h"
 #include "process/parameters.h"
-#include "shell/prompts.h"
+#include "shell/input/prompts.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -4,7 +4,7 @@
 #include "process/dialogs/specify/choices.h"
 #include "process/dialogs/variable_menus.h"
 #include "render/control_symbols.h"
-#include "shell/prompts.h"
+#include "shell/input/prompts.h"
 #include "shell/shell.h"
 
 namespace moxten {

@@ -11,8 +11,8 @@
 #include "process/dialogs/bubble.h"
 #include "process/dialogs/label_placement.h"
 #include "process/generator/free_variable.h"
-#include "shell/menus.h"
-#include "shell/prompts.h"
+#include "shell/input/prompts.h"
+#include "shell/menus/menus.h"
 
 namespace moxten {
 

@@ -1,0 +1,80 @@
+#include "model/network/moved_point.h"
+
+#include <algorithm>
+
+#include "model/network/connectivity.h"
+#include "model/network/crossings.h"
+#include "model/network/walks.h"
+
+namespace moxten {
+namespace {
+
+// Never the other end of one of its own streams, which would shrink to nothing.
+ConnectionPoint* point_under(Elements& elements, const ConnectionPoint& point, double tolerance) {
+    const Box reach = Box{point.position, point.position}.widened(tolerance);
+    const Box stored_reach{stored(reach.min), stored(reach.max)};
+    const std::vector<DrawItem*> streams = streams_at(point);
+    for (ConnectionPoint& other : elements.points) {
+        if (!stored_reach.contains(other.position)) continue;
+        if (std::ranges::find_first_of(streams, streams_at(other)) == streams.end()) return &other;
+    }
+    return nullptr;
+}
+
+void merge_into(Elements& elements, const ConnectionPoint& point, ConnectionPoint& target) {
+    for (DrawItem* stream : point.in_list) attach_line_end(*stream, LineEnd::END, target);
+    for (DrawItem* stream : point.out_list) attach_line_end(*stream, LineEnd::START, target);
+    elements.points.remove_if([moved = &point](const ConnectionPoint& other) { return &other == moved; });
+}
+
+// Also those that are younger than its streams, which it may just have been taken from.
+void link_to_units(Elements& elements, ConnectionPoint& point, double tolerance) {
+    const bool ends_stream = !point.in_list.empty();
+    const bool starts_stream = !point.out_list.empty();
+    for (DrawItem* unit : elements.items.of_kind(ITEM_UNIT_POLYGON)) {
+        if (ends_stream) connect_point_to_unit(point, LineEnd::END, *unit, tolerance);
+        if (starts_stream) connect_point_to_unit(point, LineEnd::START, *unit, tolerance);
+    }
+}
+
+}  // namespace
+
+void detach_moved_point(DrawingGlobals& drawing, ModelListener& listener, ConnectionPoint& point) {
+    for (DrawItem* stream : streams_at(point)) {
+        listener.erase(*stream);
+        remove_stream_crossings(drawing.elements, listener, *stream, drawing.attributes.crossing_gap);
+        stream->as<StreamLine>().bends.clear();
+        listener.draw(*stream);
+    }
+    for (const std::vector<DrawItem*>& links : {point.in_list, point.out_list}) {
+        for (DrawItem* item : links) {
+            if (item->is<UnitPolygon>()) {
+                disconnect_from_point(drawing.elements, point, *item, KeepPoint::YES);
+            }
+        }
+    }
+}
+
+void attach_moved_point(DrawingGlobals& drawing, ModelListener& listener, ConnectionPoint& point) {
+    Elements& elements = drawing.elements;
+    const double tolerance = drawing.view.tolerance;
+    const std::vector<DrawItem*> streams = streams_at(point);
+
+    std::optional<LineHit> hit;
+    if (ConnectionPoint* target = point_under(elements, point, tolerance)) {
+        merge_into(elements, point, *target);
+    } else {
+        hit = find_line_through_point(elements, point.position, tolerance);
+        if (hit) point.position = stored(hit->foot);
+        restore_point_order(elements, {&point}, tolerance);
+        link_to_units(elements, point, tolerance);
+    }
+
+    for (DrawItem* stream : streams) {
+        add_stream_crossings(elements, listener, *stream, drawing.attributes.crossing_gap);
+    }
+    for (DrawItem* stream : streams) listener.draw(*stream);
+    if (hit) split_line_at_point(elements, listener, *hit->stream, point);
+}
+
+}  // namespace moxten

@@ -1,0 +1,102 @@
+#include "model/network/network_loader.h"
+
+#include <algorithm>
+
+#include "common/numbers.h"
+#include "model/shapes.h"
+
+namespace moxten {
+namespace {
+
+// A few times the size of a usual unit, in millimetres.
+constexpr double cell_size = 64.0;
+constexpr std::int64_t most_cells_of_a_unit = 64;
+
+// More than the margin with which a box is tested.
+constexpr double reach = 0.01;
+
+int cell_of(double coordinate) {
+    return truncate_to_int(std::floor(coordinate / cell_size));
+}
+
+std::int64_t cell_key(int column, int row) {
+    return (std::int64_t{column} << 32) + row;
+}
+
+}  // namespace
+
+NetworkLoader::NetworkLoader(Elements& elements, double tolerance)
+    : elements_(elements), tolerance_(match_tolerance(tolerance)), points_(elements.points) {
+    for (const ConnectionPoint& point : elements.points) taken_ids_[point.point_id] = point.point_id + 1;
+    for (DrawItem* unit : elements.items.of_kind(ITEM_UNIT_POLYGON)) remember({unit, reach_of(*unit)});
+}
+
+DrawItem& NetworkLoader::add_stream(const LineData& data, PointIds ids) {
+    DrawItem& stream = create_unconnected_stream(elements_, data);
+    connect(stream, LineEnd::START, data.segment.start, ids.start);
+    connect(stream, LineEnd::END, data.segment.end, ids.end);
+    return stream;
+}
+
+void NetworkLoader::add_unit(DrawItem& unit) {
+    const Box bounds = reach_of(unit);
+    for (ConnectionPoint* point : points_.points_in(bounds)) connect_polygon_stream(unit, *point, tolerance_);
+    remember({&unit, bounds});
+}
+
+void NetworkLoader::connect(DrawItem& stream, LineEnd end, Point position, int file_id) {
+    const PointIndex::Found found = points_.find_or_add_point(position, tolerance_);
+    attach_line_end(stream, end, found.point);
+    if (!found.is_new) return;
+    found.point.point_id = take_free_id(file_id);
+    for (DrawItem* unit : units_near(found.point.position)) {
+        connect_point_to_unit(found.point, end, *unit, tolerance_);
+    }
+}
+
+int NetworkLoader::take_free_id(int candidate) {
+    for (const int first : {candidate, 1}) {
+        int id = first;
+        while (taken_ids_.contains(id)) id = taken_ids_[id];
+        for (int passed = first; passed != id;) passed = std::exchange(taken_ids_[passed], id);
+        if (id > max_point_id) continue;
+        taken_ids_[id] = id + 1;
+        return id;
+    }
+    return std::min(candidate, max_point_id);
+}
+
+Box NetworkLoader::reach_of(const DrawItem& unit) const {
+    return polygon_bounds(unit.as<UnitPolygon>()).widened(tolerance_ + reach);
+}
+
+void NetworkLoader::remember(const Unit& unit) {
+    const int left = cell_of(unit.bounds.min.x);
+    const int right = cell_of(unit.bounds.max.x);
+    const int bottom = cell_of(unit.bounds.min.y);
+    const int top = cell_of(unit.bounds.max.y);
+    if (std::int64_t{right - left + 1} * (top - bottom + 1) > most_cells_of_a_unit) {
+        large_units_.push_back(unit);
+        return;
+    }
+    for (int column = left; column <= right; ++column) {
+        for (int row = bottom; row <= top; ++row) units_by_cell_[cell_key(column, row)].push_back(unit);
+    }
+}
+
+// In the order of the item list.
+std::vector<DrawItem*> NetworkLoader::units_near(Point position) const {
+    std::vector<DrawItem*> found;
+    const auto collect = [&](const std::vector<Unit>& units) {
+        for (const Unit& unit : units) {
+            if (unit.bounds.contains(position)) found.push_back(unit.item);
+        }
+    };
+    collect(large_units_);
+    const auto cell = units_by_cell_.find(cell_key(cell_of(position.x), cell_of(position.y)));
+    if (cell != units_by_cell_.end()) collect(cell->second);
+    std::ranges::sort(found, {}, &DrawItem::serial);
+    return found;
+}
+
+}  // namespace moxten

@@ -1,0 +1,91 @@
+#include "model/network/point_index.h"
+
+#include <algorithm>
+
+namespace moxten {
+namespace {
+
+// About the square root of the number of points in a large drawing.
+constexpr std::size_t longest_run = 128;
+
+}  // namespace
+
+PointSearch::PointSearch(Point position, double tolerance)
+    : low_(stored(position - Point{tolerance, tolerance})),
+      high_(stored(position + Point{tolerance, tolerance})) {}
+
+void PointIndex::Run::measure() {
+    bounds = {entries.front().position, entries.front().position};
+    for (const Entry& entry : entries) bounds.include(entry.position);
+}
+
+PointIndex::PointIndex(PointList& points) : points_(points), runs_(1) {
+    for (auto point = points.begin(); point != points.end(); ++point) {
+        insert({runs_.size() - 1, runs_.back().entries.size()}, point);
+    }
+}
+
+PointIndex::Found PointIndex::find_or_add_point(Point position, double tolerance) {
+    const PointSearch search(position, tolerance);
+    const Place place = first_not_passed(search);
+    const auto stop = point_at(place);
+    if (stop != points_.end() && search.matches(stop->position)) return {*stop, false};
+
+    const Point exact = stored(position);
+    if (const auto missed = points_in({exact, exact}); !missed.empty()) return {*missed.front(), false};
+
+    const auto point = points_.insert(stop, {.position = stored(position)});
+    insert(place, point);
+    return {*point, true};
+}
+
+void PointIndex::take(PointList& other, PointList::iterator point, double tolerance) {
+    const Place place = first_not_passed(PointSearch(point->position, tolerance));
+    points_.splice(point_at(place), other, point);
+    insert(place, point);
+}
+
+std::vector<ConnectionPoint*> PointIndex::points_in(const Box& box) const {
+    std::vector<ConnectionPoint*> found;
+    for (const Run& run : runs_) {
+        if (!box.meets(run.bounds)) continue;
+        for (const Entry& entry : run.entries) {
+            if (box.contains(entry.position)) found.push_back(&*entry.point);
+        }
+    }
+    return found;
+}
+
+// Behind the last entry of the last run when the search passes every point.
+PointIndex::Place PointIndex::first_not_passed(const PointSearch& search) const {
+    for (std::size_t run = 0; run < runs_.size(); ++run) {
+        if (search.passes(stored(runs_[run].bounds.max))) continue;
+        const std::vector<Entry>& entries = runs_[run].entries;
+        for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+            if (!search.passes(entries[entry].position)) return {run, entry};
+        }
+    }
+    return {runs_.size() - 1, runs_.back().entries.size()};
+}
+
+PointList::iterator PointIndex::point_at(Place place) const {
+    const std::vector<Entry>& entries = runs_[place.run].entries;
+    return place.entry < entries.size() ? entries[place.entry].point : points_.end();
+}
+
+void PointIndex::insert(Place place, PointList::iterator point) {
+    Run& run = runs_[place.run];
+    if (run.entries.empty()) run.bounds = {point->position, point->position};
+    run.bounds.include(point->position);
+    run.entries.insert(run.entries.begin() + static_cast<std::ptrdiff_t>(place.entry),
+                       {point->position, point});
+    if (run.entries.size() <= longest_run) return;
+
+    Run upper{.entries = {run.entries.begin() + longest_run / 2, run.entries.end()}};
+    run.entries.resize(longest_run / 2);
+    run.measure();
+    upper.measure();
+    runs_.insert(runs_.begin() + static_cast<std::ptrdiff_t>(place.run) + 1, std::move(upper));
+}
+
+}  // namespace moxten
