@@ -7,7 +7,7 @@
 #include "editor/insert_part.h"
 #include "editor/parts/results_file.h"
 #include "fuzz/unattended_editor.h"
-#include "shell/repaint.h"
+#include "shell/screen/repaint.h"
 #include "support/sample_sheet.h"
 #include "support/test_generation.h"
 #include "tools/dgnmaker/design_converter.h"

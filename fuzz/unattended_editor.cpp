@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "fuzz/targets.h"
-#include "model/writer.h"
+#include "model/file/writer.h"
 #include "plfed/main_loop.h"
 #include "plfed/start_up.h"
 #include "support/invariants.h"
