@@ -1,5 +1,6 @@
 #include "common/draw_item.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace moxten {
@@ -23,8 +24,8 @@ DrawItem* ItemList::previous(const DrawItem& item) const {
 
 std::vector<DrawItem*> ItemList::of_kind(ItemKind mask) const {
     std::vector<DrawItem*> found;
-    for (const DrawItem& item : items_) {
-        if (includes(mask, item.kind())) found.push_back(&*item.place_);
+    for (const Entry& entry : kinds_) {
+        if (includes(mask, entry.kind)) found.push_back(entry.item);
     }
     return found;
 }
@@ -32,10 +33,13 @@ std::vector<DrawItem*> ItemList::of_kind(ItemKind mask) const {
 DrawItem& ItemList::new_draw_item(Element element) {
     DrawItem& item = items_.emplace_back(std::move(element), ++last_serial_);
     item.place_ = std::prev(items_.end());
+    kinds_.push_back({item.kind(), &item});
     return item;
 }
 
 void ItemList::remove(DrawItem& item) {
+    const auto serial_of = [](const Entry& entry) { return entry.item->serial(); };
+    kinds_.erase(std::ranges::lower_bound(kinds_, item.serial(), {}, serial_of));
     items_.erase(item.place_);
 }
 

@@ -111,7 +111,14 @@ public:
     void remove(DrawItem& item);
 
 private:
+    struct Entry {
+        ItemKind kind;
+        DrawItem* item;
+    };
+
     std::list<DrawItem> items_;
+    std::vector<Entry>
+        kinds_;  // in the same order; a large drawing's items do not fit the cache, but these do
     Serial last_serial_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "model/network/point_index.h"
 
 #include <algorithm>
+#include <span>
 
 namespace moxten {
 namespace {
@@ -32,7 +33,8 @@ PointIndex::Found PointIndex::find_or_add_point(Point position, double tolerance
     if (stop != points_.end() && search.matches(stop->position)) return {*stop, false};
 
     const Point exact = stored(position);
-    if (const auto missed = points_in({exact, exact}); !missed.empty()) return {*missed.front(), false};
+    const std::vector<ConnectionPoint*> missed = points_in({exact, exact}, place.run);
+    if (!missed.empty()) return {*missed.front(), false};
 
     const auto point = points_.insert(stop, {.position = stored(position)});
     insert(place, point);
@@ -45,9 +47,9 @@ void PointIndex::take(PointList& other, PointList::iterator point, double tolera
     insert(place, point);
 }
 
-std::vector<ConnectionPoint*> PointIndex::points_in(const Box& box) const {
+std::vector<ConnectionPoint*> PointIndex::points_in(const Box& box, std::size_t first_run) const {
     std::vector<ConnectionPoint*> found;
-    for (const Run& run : runs_) {
+    for (const Run& run : std::span(runs_).subspan(first_run)) {
         if (!box.meets(run.bounds)) continue;
         for (const Entry& entry : run.entries) {
             if (box.contains(entry.position)) found.push_back(&*entry.point);

@@ -45,7 +45,7 @@ public:
     void take(PointList& other, PointList::iterator point, double tolerance);
 
     // The points inside a box, in list order.
-    std::vector<ConnectionPoint*> points_in(const Box& box) const;
+    std::vector<ConnectionPoint*> points_in(const Box& box) const { return points_in(box, 0); }
 
 private:
     struct Entry {
@@ -66,6 +66,7 @@ private:
         std::size_t entry = 0;
     };
 
+    std::vector<ConnectionPoint*> points_in(const Box& box, std::size_t first_run) const;
     Place first_not_passed(const PointSearch& search) const;
     PointList::iterator point_at(Place place) const;
     void insert(Place place, PointList::iterator point);

@@ -32,11 +32,9 @@ bool is_variable_of(const Flowsheet& flowsheet, const DrawItem& entity, std::str
 void SpecIndex::rebuild() {
     by_owner_.clear();
     DrawingGlobals& drawing = flowsheet_.drawing();
-    for (DrawItem& item : drawing.elements.items) {
-        const auto* control = item.get_if<ControlElement>();
-        if (control != nullptr && !drawing.layers.dormant[control->layer]) {
-            by_owner_[control->owner].push_back(&item);
-        }
+    for (DrawItem* item : drawing.elements.items.of_kind(ITEM_CONTROL_ELEMENT)) {
+        const auto& control = item->as<ControlElement>();
+        if (!drawing.layers.dormant[control.layer]) by_owner_[control.owner].push_back(item);
     }
 }
 

@@ -47,11 +47,10 @@ Targets::Targets(Generation& generation)
     : generation_(generation), ties_(generation.flowsheet.drawing().elements.items) {}
 
 void Targets::attach_control_elements() const {
-    for (DrawItem& item : generation_.flowsheet.drawing().elements.items) {
-        auto* control = item.get_if<ControlElement>();
-        if (control == nullptr) continue;
-        if (DrawItem* owner = ties_.entity_at(Tied::ELEMENT, control->label.position)) control->owner = owner;
-        if (!control->measurements.empty()) generation_.measurements_present = true;
+    for (DrawItem* item : generation_.flowsheet.drawing().elements.items.of_kind(ITEM_CONTROL_ELEMENT)) {
+        auto& control = item->as<ControlElement>();
+        if (DrawItem* owner = ties_.entity_at(Tied::ELEMENT, control.label.position)) control.owner = owner;
+        if (!control.measurements.empty()) generation_.measurements_present = true;
     }
 }
 
