@@ -65,9 +65,12 @@ void UnattendedEditor::check_drawing() {
     if (!broken.empty()) throw Fault(broken);
 
     const TestDrawing reloaded(as_text(write_drawing_records(shell_->drawing, shell_->audit_lines).value()));
+    // A stream can be drawn or joined shorter than the reader takes it. Its sub-records then go with it.
+    bool line_dropped = false;
     for (const std::string& message : reloaded.listener.messages) {
-        // A stream can be drawn shorter than the reader takes it.
-        if (!message.starts_with("close to zero length")) throw Fault("after a save: " + message);
+        const bool sub_record = message.starts_with("Unrecognized line in input file:  ");
+        line_dropped = message.starts_with("close to zero length") || (line_dropped && sub_record);
+        if (!line_dropped) throw Fault("after a save: " + message);
     }
 }
 
