@@ -23,6 +23,15 @@ double milliseconds(timeval time) {
     return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_usec) / 1000.0;
 }
 
+// Of an odd count the middle one, of an even count the mean of the two in the middle; NaN before any run.
+double median(std::vector<double> times) {
+    if (times.empty()) return std::numeric_limits<double>::quiet_NaN();
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::ranges::nth_element(times, middle);
+    if (times.size() % 2 != 0) return *middle;
+    return (*middle + *std::max_element(times.begin(), middle)) / 2.0;
+}
+
 [[noreturn]] void become(std::vector<std::string>& command, const std::string& folder) {
     std::vector<char*> words(command.size() + 1);
     std::ranges::transform(command, words.begin(), [](std::string& word) { return word.data(); });
@@ -41,7 +50,6 @@ double milliseconds(timeval time) {
 Job::Job(std::vector<std::string> command, const std::vector<File>& inputs, std::string product)
     : command_(std::move(command)), product_(std::move(product)) {
     for (const File& input : inputs) inputs_->write(input.name, input.content);
-    cost_.elapsed = cost_.processor = std::numeric_limits<double>::infinity();
 }
 
 void Job::run() {
@@ -61,9 +69,13 @@ void Job::run() {
         throw std::runtime_error(command_.front() + " did not write " + product_ + "\n" +
                                  folder.read(console_file));
     }
-    cost_.elapsed = std::min(cost_.elapsed, elapsed.count());
-    cost_.processor = std::min(cost_.processor, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime));
-    cost_.memory = std::max(cost_.memory, static_cast<double>(usage.ru_maxrss) / 1024.0);
+    elapsed_.push_back(elapsed.count());
+    processor_.push_back(milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime));
+    memory_ = std::max(memory_, static_cast<double>(usage.ru_maxrss) / 1024.0);
+}
+
+Cost Job::cost() const {
+    return {median(elapsed_), median(processor_), memory_};
 }
 
 }  // namespace moxten

@@ -28,15 +28,17 @@ public:
     // Runs the command once more, in a fresh folder with the inputs. Throws when the job is not done.
     void run();
 
-    // The shortest times, as other work on the machine can only add to them, and the most memory.
-    const Cost& cost() const { return cost_; }
+    // The median times of the runs so far, which a busy moment moves little, and the most memory.
+    Cost cost() const;
 
 private:
     std::vector<std::string> command_;
     // Not kept in memory, which would count as that of each process started from this one.
     std::unique_ptr<TempFolder> inputs_ = std::make_unique<TempFolder>();
     std::string product_;
-    Cost cost_;
+    std::vector<double> elapsed_;    // milliseconds, one for each run
+    std::vector<double> processor_;  // milliseconds, one for each run
+    double memory_ = 0.0;            // megabytes, the most of any run
 };
 
 // Where a job finds what its command printed.

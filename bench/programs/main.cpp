@@ -80,17 +80,17 @@ auto comparisons() {
     const Scene scene(big_plant(units));
     return std::to_array<Comparison>({
         {"hpplot", converter({"hpplot", "PLANT"}, "PLANT.HP"), "fig2dev -L ibmgl", fig2dev(scene, "ibmgl"),
-         0.6},
+         0.5},
         {"scrmaker", converter({"scrmaker", "PLANT"}, "PLANT.SCR"), "fig2dev -L dxf", fig2dev(scene, "dxf"),
-         0.6},
+         0.5},
         {"dgnmaker", converter({"dgnmaker", "PLANT", "seed", "0"}, "PLANT.DGN"), "ogr2ogr -f DGN",
          ogr2ogr(scene), 0.2},
         {"plfed: draw, save", editor(big_plant, save, "BACKUP.DRA"), "gs, 1024 x 768",
-         ghostscript(scene, "ppmraw", "-r72", "-g1024x768"), 1.0},
+         ghostscript(scene, "ppmraw", "-r72", "-g1024x768"), 0.6},
         {"plfed: A4 laser plot", editor(big_plant, plot, "PLANT.PRN"), "gs, ljet2p",
-         ghostscript(scene, "ljet2p", "-r300", "-g3508x2480"), 2.0},
+         ghostscript(scene, "ljet2p", "-r300", "-g3508x2480"), 1.0},
         {"plfed: simulator input", editor(specified_plant, generate, "PLANT.DAT"), "wc -w",
-         word_count(specified_plant), 40.0},
+         word_count(specified_plant), 6.0},
     });
 }
 
@@ -124,8 +124,8 @@ void compare(int rounds) {
     setenv("LC_ALL", "C", 1);
 
     std::printf(
-        "%d units, the best of %d rounds. From a quarter of the units the time may grow %.0f times.\n", units,
-        rounds, greatest_growth);
+        "%d units, the median of %d rounds. From a quarter of the units the time may grow %.0f times.\n",
+        units, rounds, greatest_growth);
     // Every round runs every job, so that a busy moment of the machine does not fall on one of them alone.
     auto table = comparisons();
     for (int round = 0; round < rounds; ++round) {
