@@ -2,8 +2,8 @@
 // pages: fetching it 4 KB at a time can take longer than working out what goes into it.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -20,7 +20,7 @@ public:
     // Adds nothing unless all of it fits.
     [[nodiscard]] bool append(std::string_view bytes) {
         if (bytes.size() > room_.size() - size_) return false;
-        std::ranges::copy(bytes, room_.data() + size_);
+        std::memcpy(room_.data() + size_, bytes.data(), bytes.size());
         size_ += bytes.size();
         return true;
     }
