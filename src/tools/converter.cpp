@@ -13,6 +13,7 @@ class DrawingReader {
 public:
     DrawingReader(Converter& converter, std::ostream& console) : converter_(converter), console_(console) {
         parser_.keep_whole_texts();
+        parser_.take_vertices_before_nodes();
     }
 
     void read(std::string_view line) {

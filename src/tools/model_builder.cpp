@@ -30,6 +30,8 @@ void ModelBuilder::add_control_element_to_model(const record::Control& control) 
                               .colour = control.colour,
                               .layer = control.layer,
                               .control_kind = control.kind};
+    first_control_line_.clear();
+    control_line_ = &first_control_line_;
 }
 
 void ModelBuilder::add_bend(const record::Bend& bend) {
@@ -52,6 +54,7 @@ void ModelBuilder::add_specification(const record::Spec& specification) {
                   .value = stored(specification.value),
                   .name = specification.name,
                   .spec_kind = specification.kind};
+    if (control.specifications.empty()) node.vertices = std::move(first_control_line_);
     if (control.next_shares_bubble()) {
         node.label.position = control.label.position;
     }

@@ -48,6 +48,7 @@ private:
     std::optional<BendPoint> gap_start_;
     Point last_vertex_;
     std::vector<ControlLineVertex>* control_line_ = nullptr;  // of the last specification or measurement
+    std::vector<ControlLineVertex> first_control_line_;       // until the first specification fills it
 };
 
 }  // namespace moxten

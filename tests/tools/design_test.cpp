@@ -164,6 +164,15 @@ TEST(DesignFile, WritesAPolygonInRunsThatStartAtTrueVertices) {
     EXPECT_EQ(halves[1].coordinates().front(), 5000);
 }
 
+// At one UOR to the millimetre the first two points and the last two points each fall on one unit. The first
+// end then asks for an upright line first, and the last end for a level one.
+TEST(DesignFile, LengthensTheEndsOfARunWhereItsPointsCoincide) {
+    const auto runs =
+        design("PO 0 0 1 0 1 2\n V 0.3 0 1 1 1 2\n V 10 0 1 1 1 2\n V 10.3 0 1 1 1 2\n", "25.4");
+    ASSERT_EQ(runs.size(), 1U);
+    EXPECT_THAT(runs[0].coordinates(), ElementsAre(0, 1, 0, 0, 10, 0, 11, 0));
+}
+
 TEST(DesignFile, SweepsWholeDegreesCounterClockwise) {
     const std::vector<std::pair<std::string, double>> cases = {
         {"30 60", 330}, {"60 30", 30},  {"30.7 0", 30},  {"0 360", 360},

@@ -166,12 +166,24 @@ TEST(Hpgl, KeepsSymbolsThinAndTheirLettersUpright) {
     EXPECT_THAT(plot(hpplot_main, "C  50 50 2 2 225 1 1 2 F\n"), HasSubstr("DI35.36,35.36;"));
 }
 
-// The second D record is a corner on layer 0.
+// A D record on layer 0 is a corner. Corners before the first S belong to the specification that the C record
+// starts and the first S fills.
 TEST(Hpgl, DrawsControlLinesButNotTheirData) {
-    EXPECT_EQ(plot(wpplot_main,
-                   "C  1 1 2 2 0 1 7 2 F\n S 1 1 2 2 0 1 4 V\n V 1 1 4 0 1 0\n D 70 80 9 1 1 -5\n"
-                   " V 2 1 4 4 1 0\n D 3 1 0 4 4 0\n G 1 2 3 4 5 6 7\nIN 7\n"),
-              "PA40,40;SP4;LT1,1.0;PD;PA80,40;PA120,40;");
+    const std::string element = "C  1 1 2 2 0 1 7 2 F\n";
+    const std::string specification = " S 1 1 2 2 0 1 4 V\n";
+    const std::string corners = " V 1 1 4 0 1 0\n D 70 80 9 1 1 -5\n V 2 1 4 4 1 0\n";
+    const std::string line = "PA40,40;SP4;LT1,1.0;PD;PA80,40;PA120,40;";
+    check(wpplot_main,
+          {
+              {"after the specification",
+               element + specification + corners + " D 3 1 0 4 4 0\n G 1 2 3 4 5 6 7\nIN 7\n", line},
+              {"before it", element + corners + specification + " D 3 1 0 4 4 0\nIN 7\n", line},
+              {"before a measurement that comes first",
+               element + corners + " M 9 9 2 2 0 1 7 5 1 22 T\n V 5 5 4 0 1 0\n V 6 5 4 4 1 0\n" +
+                   specification + "IN 7\n",
+               "PA40,40;SP4;LT1,1.0;PD;PA80,40;PU;PA200,200;PD;PA240,200;"},
+              {"without a specification", element + corners + "IN 7\n", ""},
+          });
 }
 
 TEST(Hpgl, TakesAScaleAnOriginAndAPen) {

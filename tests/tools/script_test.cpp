@@ -122,6 +122,13 @@ TEST_F(Script, InsertsBlocksForMappedParts) {
     EXPECT_EQ(folder.console, "Converting all layers up to 255\n");
 }
 
+TEST_F(Script, LeavesTheColourToTheBlockWhereAWidthIsInTheTable) {
+    EXPECT_EQ(
+        script("PA start of PUMP\nLN 0 0 1 0 2 6 7 0.3 0\nCI 5 5 1 0 360 3 7 1\nPA   end of PUMP 1 1 0 0 0\n",
+               thin + "PART PUMP PBLOCK\n"),
+        "LAYER M 7 \nLINETYPE S 2 \nCOLOR 3\nLINETYPE S CONTINUOUS \nINSERT PBLOCK 0,0 1 1 0\n");
+}
+
 TEST_F(Script, ReportsPartMarkersWithoutAPartner) {
     const std::string line = "LN 0 0 1 0 1 1 1 1 0\n";
     EXPECT_THAT(script("PA   end of ONE 1 1 0 0 0\nOR 1 1\nPA start of PUMP\n" + line + "PA start of TWO\n" +

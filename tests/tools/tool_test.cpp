@@ -164,6 +164,15 @@ TEST_P(EveryConverter, ConvertsATextUnderEveryItemButAControlElement) {
     EXPECT_THAT(folder.console, HasSubstr("Unrecognized line in input file:  T 1 1 2 2 0 1 1 2 WORD\n"));
 }
 
+// On a layer that the plotters hide, nothing shows where they go.
+TEST_P(EveryConverter, TakesControlLineCornersBeforeTheFirstSpecification) {
+    const std::string element = "C  1 1 2 2 0 1 9 2 F1\n";
+    const std::string rest = " S 1 1 2 2 0 1 4 V\nIN 9\n";
+    EXPECT_EQ(convert(element + " V 1 1 4 1 9 0\n D 3 1 0 4 1 9\n V 5 1 4 1 9 0\n" + rest),
+              convert(element + rest));
+    EXPECT_THAT(folder.console, Not(HasSubstr("Unrecognized")));
+}
+
 TEST_P(EveryConverter, ReportsWhatItLeavesOutAndGoesOn) {
     const std::string expected = convert("LN 1 1 1.001 1 1 1 1 0 0\n");
     EXPECT_EQ(convert("TT top\nE 0 0 9 9\nNA 3\nUN 4\nGS 1 1\n"

@@ -149,7 +149,7 @@ Record RecordParser::parse(std::string_view line) {
 
 Record RecordParser::parse_header(std::string_view line, Fields& fields) {
     header_ = Header::NONE;
-    takes_vertices_ = false;
+    takes_vertices_ = vertices_before_nodes_;
     const char first = line.empty() ? '\n' : line[0];
     const char second = line.size() > 1 ? line[1] : '\n';
 

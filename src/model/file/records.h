@@ -189,12 +189,12 @@ struct Measurement {  // M under C
     std::string name;
 };
 
-struct ControlVertex {  // V under C, after an S or an M
+struct ControlVertex {  // V under C, after an S or an M unless the parser takes one before
     Point position;
     LineFields line;
 };
 
-struct ControlData {  // D under C, after an S or an M: its three values are x, y and the width
+struct ControlData {  // D under C, as a V: its three values are x, y and the width
     Point position;
     LineFields line;
 };
@@ -256,6 +256,10 @@ public:
     // From now on the text of a T record is the rest of its line, however long, with its tabs and blanks.
     void keep_whole_texts() { whole_texts_ = true; }
 
+    // From now on a V or a D under C is read also before the first S or M. It then belongs to the
+    // specification that the C record starts, which the first S fills.
+    void take_vertices_before_nodes() { vertices_before_nodes_ = true; }
+
 private:
     class Fields;
 
@@ -282,7 +286,8 @@ private:
     void read_lettering(Fields& fields);
 
     Header header_ = Header::NONE;
-    bool takes_vertices_ = false;  // an S or an M of the control element has been read
+    bool takes_vertices_ = false;  // after a usable S or M of the control element, or before the first one
+    bool vertices_before_nodes_ = false;
     bool whole_texts_ = false;
     Current current_;
     record::Grid grid_;

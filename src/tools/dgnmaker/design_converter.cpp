@@ -31,11 +31,21 @@ Point truncated(Point point) {
     return {std::trunc(point.x), std::trunc(point.y)};
 }
 
+Point away_in_x(Point end, Point neighbour, double distance) {
+    return {end.x < neighbour.x ? end.x - distance : end.x + distance, end.y};
+}
+
 // The end of a horizontal or vertical line moves outwards, so that two thick ones meet in a full corner.
 Point lengthened(Point end, Point neighbour, double distance) {
     if (end.x == neighbour.x) return {end.x, end.y < neighbour.y ? end.y - distance : end.y + distance};
-    if (end.y == neighbour.y) return {end.x < neighbour.x ? end.x - distance : end.x + distance, end.y};
+    if (end.y == neighbour.y) return away_in_x(end, neighbour, distance);
     return end;
+}
+
+// The last point of a line string asks first whether its line is level, which only tells where the last two
+// points coincide.
+Point lengthened_last(Point end, Point neighbour, double distance) {
+    return end.y == neighbour.y ? away_in_x(end, neighbour, distance) : lengthened(end, neighbour, distance);
 }
 
 // Whole degrees, except for a sliver of less than one. A sweep of 0 would be read as a full circle.
@@ -156,7 +166,7 @@ private:
         if (run.size() < 2) return;
         const double distance = uors_per_millimetre_ * half_width(symbology);
         run.front() = truncated(lengthened(run.front(), run[1], distance));
-        run.back() = truncated(lengthened(run.back(), run[run.size() - 2], distance));
+        run.back() = truncated(lengthened_last(run.back(), run[run.size() - 2], distance));
         file_.write_line_string_body(symbology, run);
     }
 

@@ -91,7 +91,7 @@ private:
         auto line = std::exchange(polygon_line_, std::nullopt);
         if (!line || !in_mapped_part()) return;
         line->layer = edge.line.layer;
-        script_.select(*line);
+        script_.select_for_block(*line);
     }
 
     template <typename Other>
@@ -100,7 +100,7 @@ private:
     // The block will be inserted with the settings of the last element of its part.
     void note_element(Point point, const LineFields& line) {
         note_first_point(point);
-        if (in_mapped_part()) script_.select(line);
+        if (in_mapped_part()) script_.select_for_block(line);
     }
 
     void note_first_point(Point point) {

@@ -32,6 +32,12 @@ void ScriptWriter::select(const LineFields& line) {
     set_line_type(line.style);
 }
 
+void ScriptWriter::select_for_block(const LineFields& line) {
+    set_layer(line.layer);
+    if (!settings_.thickness_of(line.width)) set_colour(line.colour);
+    set_line_type(line.style);
+}
+
 void ScriptWriter::write_line(const DrawnLine& line) {
     select(line.line);
     Segment rest = line.segment;

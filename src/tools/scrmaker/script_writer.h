@@ -19,8 +19,9 @@ public:
     // Writes the text style.
     ScriptWriter(const ScriptSettings& settings, OutputFile& output);
 
-    // The layer, the colour and the line type of a line.
-    void select(const LineFields& line);
+    // The layer, the colour and the line type of an element that a block stands for. A width that the
+    // thickness table knows leaves the colour as it is.
+    void select_for_block(const LineFields& line);
 
     void write_line(const DrawnLine& line);
     void write_arc(const record::Arc& arc);
@@ -41,6 +42,7 @@ private:
     };
 
     Weight weight_of(const LineFields& line) const;
+    void select(const LineFields& line);
     static std::string_view line_command(Weight weight) {
         return weight == Weight::THIN ? "LINE " : "PLINE ";
     }
