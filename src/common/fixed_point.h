@@ -1,11 +1,14 @@
 // Reals as "%.*f" prints them, for files that hold them by the hundred thousand.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -16,6 +19,38 @@ inline constexpr int most_fixed_decimals = 6;
 // With the sign and the point.
 inline constexpr std::size_t longest_fixed =
     std::numeric_limits<double>::max_exponent10 + 3 + most_fixed_decimals;
+
+inline constexpr std::size_t longest_whole = std::numeric_limits<std::uint64_t>::digits10 + 1;
+
+// The four digits of each number below 10,000 with its leading zeros, the first in the lowest byte.
+inline constexpr auto digit_groups = [] {
+    std::array<std::uint32_t, 10'000> groups{};
+    for (std::uint32_t n = 0; n < groups.size(); ++n) {
+        groups[n] =
+            ('0' + n / 1000) | ('0' + n / 100 % 10) << 8 | ('0' + n / 10 % 10) << 16 | ('0' + n % 10) << 24;
+    }
+    return groups;
+}();
+
+inline constexpr std::array<std::uint32_t, 9> powers_of_ten = {
+    1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
+
+// Writes at `start`, which has room for the longest, and gives the end of what it wrote.
+inline char* write_whole(char* start, std::uint64_t value) {
+    if (std::endian::native != std::endian::little || value >= powers_of_ten.back()) {
+        return std::to_chars(start, start + longest_whole, value).ptr;
+    }
+    // Eight digits from two groups, less the leading zeros. A number of b bits has b log10(2) digits or one
+    // more, and 1233 / 4096 is just below log10(2).
+    const auto number = static_cast<std::uint32_t>(value);
+    const int fewer = std::bit_width(number) * 1233 >> 12;
+    const int count = std::max(1, fewer + static_cast<int>(number >= powers_of_ten[fewer]));
+    const std::uint64_t first = digit_groups[number / 10'000];
+    const std::uint64_t last = digit_groups[number % 10'000];
+    const std::uint64_t kept = (first | last << 32) >> 8 * (8 - count);
+    std::memcpy(start, &kept, sizeof kept);
+    return start + count;
+}
 
 // Writes at `start`, which has room for the longest, and gives the end of what it wrote.
 inline char* write_fixed(char* start, double value, int decimals) {
@@ -30,16 +65,16 @@ inline char* write_fixed(char* start, double value, int decimals) {
     constexpr double limit = 1e12;
     const double scaled = std::abs(value) * powers[decimals];
     if (!(scaled < limit)) return exactly();
-    const std::int64_t units = std::llrint(scaled);
+    const auto units = static_cast<std::uint64_t>(std::llrint(scaled));
     if (decimals > 0 && std::abs(scaled - static_cast<double>(units)) > 0.499) return exactly();
 
     if (std::signbit(value)) *start++ = '-';
-    if (decimals == 0) return std::to_chars(start, start + longest_fixed - 1, units).ptr;
+    if (decimals == 0) return write_whole(start, units);
 
     // A leading 1 keeps the zeros behind the point, whose place it holds.
-    char* const point = std::to_chars(start, start + longest_fixed - 1, units / powers[decimals]).ptr;
-    char* const end =
-        std::to_chars(point, point + 1 + decimals, powers[decimals] + units % powers[decimals]).ptr;
+    const auto power = static_cast<std::uint64_t>(powers[decimals]);
+    char* const point = write_whole(start, units / power);
+    char* const end = write_whole(point, power + units % power);
     *point = '.';
     return end;
 }

@@ -15,6 +15,8 @@ TEST(FixedPoint, PrintsAsPrintfDoes) {
         // Exact ties, values that only look like ties, and a spread of all sizes.
         values.insert(values.end(), {n / 128.0, n * 0.0005, 999999.0 + n * 5e-7, std::pow(1.07, n) * 1e-3});
     }
+    // Every count of digits, at both of its ends.
+    for (double power = 1.0; power <= 1e13; power *= 10.0) values.insert(values.end(), {power - 1.0, power});
     for (const double magnitude : values) {
         for (const double value : {magnitude, -magnitude}) {
             for (int decimals = 0; decimals <= most_fixed_decimals; ++decimals) {
