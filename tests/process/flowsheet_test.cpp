@@ -350,6 +350,11 @@ TEST(InputFile, IsFramedByTheLeadingTextLinesOfTheSavedDrawing) {
         "TITLE PLANT\n\nbody\n END PLANT.OUT\nRUN\n");
     EXPECT_EQ(framed_simulator_input("", "TB ?\nE 0 0 1 1\nTB no\n", ".DRA"), "?\nRUN\n");
 
+    // The simulator reads lines longer than those of a drawing file's texts.
+    const std::string wide(90, '-');
+    EXPECT_EQ(framed_simulator_input("", "TT " + wide + " ?\nTB ?" + wide + "\n", "PLANT.DRA"),
+              wide + " PLANT\nPLANT" + wide + "\nRUN\n");
+
     EXPECT_EQ(data_file_name("PLANT.A.DRA"), "PLANT.DAT");
     EXPECT_EQ(data_file_name("PLANT"), "NORVAKE.DAT");
     EXPECT_EQ(data_file_name(".DRA"), "NORVAKE.DAT");
