@@ -245,6 +245,7 @@ private:
         for (const StoredPoint record : data_records(term.node)) {
             out_.variation += " MAXIMUM = " + decimal(record.x) + '\n';
         }
+        if (!out_.variation.ends_with('\n')) out_.variation += '\n';
     }
 
     const Flowsheet& flowsheet_;
