@@ -121,10 +121,13 @@ TEST(SimulatorInput, AWriteErrorIsReportedAndTheSimulatorIsNotOffered) {
     EXPECT_EQ(editor.host.folder.read("PLANT.DAT"), "before");
 }
 
+// The drawing clears the message line as soon as it is back, so the popup is where the message is read.
 TEST(SimulatorInput, NeverTakesThePlaceOfTheDrawing) {
     TestEditor editor(specified, "PLANT.DAT");
-    create(editor).acknowledge();
+    EXPECT_EQ(create(editor).popup(), "Please acknowledge:|CANNOT open file PLANT.DAT");
     EXPECT_THAT(editor.log(), Contains("2: CANNOT open file PLANT.DAT"));
+    EXPECT_EQ(editor.acknowledge().message(2), "");
+    EXPECT_EQ(editor.popup(), "");
     EXPECT_EQ(editor.host.folder.read("PLANT.DAT"), specified);
 }
 
