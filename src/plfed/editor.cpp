@@ -31,7 +31,10 @@ int run_editor(Host& host, std::span<const std::string> arguments) {
     } catch (const InputExhausted& error) {
         return give_up(host, std::string("plfed: ") + error.what(), no_input_code);
     } catch (const ExpandedMemoryError& error) {
-        return give_up(host, error.what(), error.status());
+        // Said where the program's own lines go, on a line of its own.
+        host.restore_text_mode();
+        host.write_output(std::string("\n") + error.what() + "\n");
+        return error.status();
     }
 }
 

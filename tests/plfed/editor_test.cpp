@@ -148,7 +148,9 @@ TEST(Program, AFailingMemoryManagerIsFatal) {
     TestHost host;
     host.expanded_memory().manager().status = 0x81;
     EXPECT_EQ(run_editor(host, std::vector<std::string>{"plant"}), 0x81);
-    EXPECT_THAT(host.errors, HasSubstr("EMM fatal error"));
+    EXPECT_EQ(host.output, "\nEMM fatal error\n");
+    EXPECT_EQ(host.errors, "");
+    EXPECT_FALSE(host.in_graphics_mode());
 }
 
 int finish(TestHost& host, const std::string& data_file_name, ExitState exit_state) {
