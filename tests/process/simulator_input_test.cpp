@@ -133,6 +133,7 @@ TEST(FormatNamesDisplay, IsAPartThatReplacesTheOneBefore) {
     editor.run(display_format_names).answer("30").answer("");
     editor.run(display_format_names).answer("31").answer("2");
     EXPECT_TRUE(editor.returned());
+    EXPECT_EQ(editor.status(), "loading");
     EXPECT_THAT(
         editor.items(),
         EndsWith(
