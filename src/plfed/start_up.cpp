@@ -59,7 +59,6 @@ void fill_parts_menu(EditorState& state) {
 
 void read_whole_drawing(Shell& shell, std::string_view name, std::string_view text) {
     if (!check_memory_for_file(name, text.size(), shell.host.free_memory(), shell.listener())) return;
-    shell.messages.show_status_word("loading");
     read_drawing_file(shell.drawing, text, READ_FULL, shell.read_context());
     shell.drawing.view.update_view_transform();
 }

@@ -118,14 +118,19 @@ void Renderer::draw_arc_element(const ArcElement& arc, const Appearance& look) {
                   painted(arc.line, look));
 }
 
+// An edge belongs to the entry before its end, which may be one of a specification's values. It starts at
+// the last point of the chain, for values are no points.
 void Renderer::draw_edge_chain(std::span<const Vertex> vertices, const Appearance& look) {
     const Vertex* previous = nullptr;
+    const Vertex* last_point = nullptr;
     for (const Vertex& vertex : vertices) {
-        if (vertex.is_data_record()) continue;
-        if (previous != nullptr && vertex.line.colour != 0 && visible(vertex.line.layer) &&
-            look.shows(*previous)) {
-            pen_.set_stroke(painted(vertex.line, look));
-            pen_.world_line(displaced({previous->position, vertex.position}, look));
+        if (!vertex.is_data_record()) {
+            if (last_point != nullptr && vertex.line.colour != 0 && visible(vertex.line.layer) &&
+                look.shows(*previous)) {
+                pen_.set_stroke(painted(vertex.line, look));
+                pen_.world_line(displaced({last_point->position, vertex.position}, look));
+            }
+            last_point = &vertex;
         }
         previous = &vertex;
     }

@@ -3,6 +3,7 @@
 
 #include "process/dialogs/format_names_display.h"
 #include "support/plant_text.h"
+#include "support/test_drawing.h"
 #include "support/test_editor.h"
 
 namespace moxten {
@@ -136,12 +137,21 @@ TEST(FormatNamesDisplay, IsAPartThatReplacesTheOneBefore) {
     editor.run(display_format_names).answer("30").answer("");
     editor.run(display_format_names).answer("31").answer("2");
     EXPECT_TRUE(editor.returned());
+    EXPECT_EQ(editor.status(), "loading");
     EXPECT_THAT(
         editor.items(),
         EndsWith(
             "(#)W\nPA start of SHOWNAME.TMP\nLN 0 0 0 0.001 1 0 0 0.1 0\n T 120 105 2.5 2 0 7 31 4 101 FEED\n"
             "PA end of SHOWNAME.TMP 1 1 0 0 0\n"));
     EXPECT_TRUE(editor.drawing().drawing_changed);
+}
+
+TEST(FormatNamesDisplay, LeavesTheFirstPointAtTheOriginAndTheSecondAtTheLastName) {
+    TestEditor editor(formatted_pipe);
+    editor.left({300, 200}).word("Text").word("Format results");
+    editor.choose("Display format names").answer("30").answer("2");
+    editor.choose("Quit");
+    EXPECT_THAT(compact(editor.quit_and_save()), HasSubstr("\nS 0 0 120 105 "));
 }
 
 TEST(FormatNamesDisplay, NeedsAFormatAndAPlaceForItsFile) {
