@@ -70,6 +70,8 @@ std::unique_ptr<Shell> initialize_program(Host& host, const CommandLine& line, S
     std::unique_ptr<Shell> shell = init_hardware(host, line, observer);
     if (!shell) return nullptr;
     open_titled_window(*shell, program_title);
+    // Nothing before this waits for the user, and the message area can now tell which macro plays.
+    for (const char letter : line.macro_letters) shell->player.start_command_line_macro(letter);
     shell->messages.show_status_word("MOXTEN");
     set_initial_view(shell->drawing);
 
@@ -87,7 +89,6 @@ std::unique_ptr<Shell> initialize_program(Host& host, const CommandLine& line, S
     }
     shell->pointer.set_pointer_position({0, 0});
     shell->drawing.attributes.load_mode_settings();
-    for (const char letter : line.macro_letters) shell->player.start_command_line_macro(letter);
     return shell;
 }
 

@@ -84,6 +84,16 @@ TEST(StartUp, WithoutTheMouseTheKeysDraw) {
     EXPECT_EQ(editor.host.output, "\n Mouse driver not loaded \n");
 }
 
+TEST(Program, TheCommandLineMacroAlsoAnswersStartUpsOwnMessages) {
+    TestHost host;
+    host.folder.write("ALT-K.MAC", "P[Enter]");
+    const ScopedVariable nowhere("TMPDIR", host.folder.path("missing"));
+    EXPECT_EQ(run_editor(host, std::vector<std::string>{"-sK", "plant"}), 0);
+    EXPECT_EQ(host.bells, 1);
+    EXPECT_FALSE(host.in_graphics_mode());
+    EXPECT_THAT(host.folder.names(), ElementsAre("ALT-K.MAC"));
+}
+
 TEST(StartUp, TheCommandLineMacroLiesInTheCurrentDirectoryAndItsOwnInTheLibrary) {
     TestEditor editor;
     editor.arguments = {"-sa"};
