@@ -26,9 +26,10 @@ void check_printed(Shell& shell, PrintResult result) {
     if (result != PrintResult::PRINTED) report_failure(shell, "CANNOT access printer");
 }
 
+// A '.' in front does not count: ".DRA" plots to PLOT.PRN, and "..DRA" to "..PRN".
 std::string plot_file_name(const std::string& drawing_name) {
-    const std::size_t dot = drawing_name.find('.');
-    return dot == 0 || dot == std::string::npos ? "PLOT.PRN" : drawing_name.substr(0, dot) + ".PRN";
+    const std::size_t dot = drawing_name.find('.', 1);
+    return dot == std::string::npos ? "PLOT.PRN" : drawing_name.substr(0, dot) + ".PRN";
 }
 
 void draw_band(Shell& shell, PrintRaster& band) {
