@@ -6,11 +6,8 @@ PrintRaster::PrintRaster(const BandLayout& layout, int index, const LineStyleTab
     : layout_(layout),
       line_styles_(line_styles),
       band_(layout.band(index)),
+      band_box_{{1.0 * band_.min.x, 1.0 * band_.min.y}, {1.0 * band_.max.x, 1.0 * band_.max.y}},
       rows_(layout.size.band_rows, layout.size.row_bytes) {}
-
-Box PrintRaster::band() const {
-    return {{1.0 * band_.min.x, 1.0 * band_.min.y}, {1.0 * band_.max.x, 1.0 * band_.max.y}};
-}
 
 Box PrintRaster::window() const {
     const Point dots = resolution();

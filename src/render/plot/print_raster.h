@@ -14,7 +14,7 @@ public:
     PrintRaster(const BandLayout& layout, int index, const LineStyleTable& line_styles);
 
     Point resolution() const override { return layout_.resolution; }
-    Box band() const override;
+    Box band() const override { return band_box_; }
     void plot_line(Segment line, double width, int style) override;
     void draw_span(int x1, int x2, int y) override { fill(PixelBox::spanning({x1, y}, {x2, y})); }
     void note_extent(const Box& dots) override;
@@ -39,6 +39,7 @@ private:
     const BandLayout& layout_;
     const LineStyleTable& line_styles_;
     PixelBox band_;
+    Box band_box_;
     RasterRows rows_;
     bool band_overflow_ = false;
 };

@@ -67,7 +67,8 @@ void PrintRaster::plot_line(Segment line, double width, int style) {
 }
 
 std::optional<PrintRaster::Stroke> PrintRaster::stroke_of(Segment line, Segment dots, double width) const {
-    const std::optional<Segment> piece = segment_in_window(dots, reachable_dots);
+    const bool reachable = reachable_dots.contains(dots.start) && reachable_dots.contains(dots.end);
+    const std::optional<Segment> piece = reachable ? dots : segment_in_window(dots, reachable_dots);
     if (!piece) return std::nullopt;
     const Pixel start = {to_dot(piece->start.x), to_dot(piece->start.y)};
     const Pixel end = {to_dot(piece->end.x), to_dot(piece->end.y)};
@@ -81,13 +82,16 @@ std::optional<PrintRaster::Stroke> PrintRaster::stroke_of(Segment line, Segment 
     const Point vector = line.vector();
     const double extent = std::abs(along_x ? vector.x : vector.y);
     if (extent <= least_extent) return std::nullopt;
+    const int dash_steps = along_rows ? layout_.size.head.dash_steps : line_axis_dash_steps;
+
+    // However it slants, a line thinner than half a dot is one dot thick.
+    if (resolution().x * width < 0.5) return Stroke{start, end, along_x, 0, dash_steps};
     const double half_width = 0.5 * width * std::min(std::hypot(vector.x, vector.y) / extent, steepest_slant);
 
     // Where dots are not square, the coarser axis decides whether the line is thick at all.
     int half_thickness = std::max(to_dot(resolution().x * half_width), 0);
     if (along_rows && half_thickness > 0) half_thickness = to_dot(resolution().y * half_width);
-    return Stroke{start, end, along_x, half_thickness,
-                  along_rows ? layout_.size.head.dash_steps : line_axis_dash_steps};
+    return Stroke{start, end, along_x, half_thickness, dash_steps};
 }
 
 // Bresenham's steps in closed form, so that they can begin anywhere. The end point is not one of them.
