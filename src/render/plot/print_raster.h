@@ -8,6 +8,9 @@
 
 namespace moxten {
 
+// The dots outside which a line of this width sets none, in any band.
+Box line_reach(Segment line, double width, Point resolution);
+
 class PrintRaster final : public PlotTarget {
 public:
     // The band with this index, blank. The layout and the patterns must outlive it.
@@ -19,7 +22,7 @@ public:
     void draw_span(int x1, int x2, int y) override { fill(PixelBox::spanning({x1, y}, {x2, y})); }
     void note_extent(const Box& dots) override;
 
-    bool band_overflow() const { return band_overflow_; }
+    bool band_overflow() const override { return band_overflow_; }
     const RasterRows& rows() const { return rows_; }
 
     // The band in millimetres of the drawing.

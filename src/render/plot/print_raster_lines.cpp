@@ -34,7 +34,27 @@ bool is_dash(std::uint16_t pattern, int step, int period) {
     return (pattern >> bit & 1) != 0;
 }
 
+struct LineInDots {
+    Segment dots;
+    Box box;
+    double half_width;  // at least half a dot
+};
+
+LineInDots in_dots(Segment line, double width, Point scale) {
+    const Segment dots = {{line.start.x * scale.x, line.start.y * scale.y},
+                          {line.end.x * scale.x, line.end.y * scale.y}};
+    return {dots, Box::spanning(dots.start, dots.end), std::max(0.5, scale.y * width * 0.5)};
+}
+
+Box reach_of(const LineInDots& line) {
+    return line.box.widened(steepest_slant * line.half_width + 2.0);
+}
+
 }  // namespace
+
+Box line_reach(Segment line, double width, Point resolution) {
+    return reach_of(in_dots(line, width, resolution));
+}
 
 struct PrintRaster::Stroke {
     Pixel start;
@@ -48,15 +68,11 @@ struct PrintRaster::Stroke {
 };
 
 void PrintRaster::plot_line(Segment line, double width, int style) {
-    const Point scale = resolution();
-    const Segment dots = {{line.start.x * scale.x, line.start.y * scale.y},
-                          {line.end.x * scale.x, line.end.y * scale.y}};
-    const Box box = Box::spanning(dots.start, dots.end);
-    const double half_width = std::max(0.5, scale.y * width * 0.5);
-    if (box.max.x > band_.max.x + half_width) band_overflow_ = true;
-    if (!band().meets(box.widened(steepest_slant * half_width + 2.0))) return;
+    const LineInDots in = in_dots(line, width, resolution());
+    if (in.box.max.x > band_.max.x + in.half_width) band_overflow_ = true;
+    if (!band().meets(reach_of(in))) return;
 
-    const std::optional<Stroke> stroke = stroke_of(line, dots, width);
+    const std::optional<Stroke> stroke = stroke_of(line, in.dots, width);
     if (!stroke) return;
     const int thinnest_rounded = layout_.size.head.laser_raster() ? 2 : 1;
     if (style == solid_style && stroke->half_thickness >= thinnest_rounded) {
