@@ -124,13 +124,23 @@ void PrintRaster::plot_steps(const Stroke& stroke, std::uint16_t pattern) {
 
     const int to_min = (stroke.turned(band_.min).x - start.x) * sign.x;
     const int to_max = (stroke.turned(band_.max).x - start.x) * sign.x;
+    const int first = std::max(std::min(to_min, to_max), 0);
     const int last = std::min(std::max(to_min, to_max), steps - 1);
+    if (first > last) return;
+
+    // The offset across is (2 rise step + steps - 1) / (2 steps), carried on from step to step.
+    const std::int64_t divisor = std::int64_t{2} * steps;
+    const std::int64_t numerator = 2 * rise * first + steps - 1;
+    auto across = static_cast<int>(numerator / divisor);
+    std::int64_t remainder = numerator % divisor;
+
     const Pixel side = {0, stroke.half_thickness};
-    for (int step = std::max(std::min(to_min, to_max), 0); step <= last; ++step) {
-        if (!is_dash(pattern, step, stroke.dash_steps)) continue;
-        const auto across = static_cast<int>((2 * rise * step + steps - 1) / (std::int64_t{2} * steps));
-        const Pixel middle = start + Pixel{sign.x * step, sign.y * across};
-        fill({stroke.turned(middle - side), stroke.turned(middle + side)});
+    for (int step = first; step <= last; ++step) {
+        if (pattern == solid_pattern || is_dash(pattern, step, stroke.dash_steps)) {
+            const Pixel middle = start + Pixel{sign.x * step, sign.y * across};
+            fill({stroke.turned(middle - side), stroke.turned(middle + side)});
+        }
+        for (remainder += 2 * rise; remainder >= divisor; remainder -= divisor) ++across;
     }
 }
 
