@@ -32,15 +32,15 @@ std::string plot_file_name(const std::string& drawing_name) {
     return dot == std::string::npos ? "PLOT.PRN" : drawing_name.substr(0, dot) + ".PRN";
 }
 
-void draw_band(Shell& shell, PrintRaster& band) {
+void draw_band(Shell& shell, PrintRaster& band, PlotJob& job) {
     const auto kept_pen = shell.device.keep_pen();
     const auto output = shell.pen.plot_into(band);
-    repaint_drawing(shell);
+    repaint_drawing(shell, &job.index());
 }
 
-bool would_be_cut_short(Shell& shell, const PlotJob& job) {
+bool would_be_cut_short(Shell& shell, PlotJob& job) {
     PrintRaster band = job.last_allowed_band();
-    draw_band(shell, band);
+    draw_band(shell, band, job);
     return band.band_overflow();
 }
 
@@ -59,7 +59,7 @@ bool generate_bands(Shell& shell, PlotJob& job) {
             formatted("Generating section: x between %.1f & %.1f, y between %.1f & %.1f", min.x, max.x, min.y,
                       max.y));
         shell.messages.show_status_word("generating");
-        draw_band(shell, band);
+        draw_band(shell, band, job);
         shell.messages.show_status_word("writing");
         job.write_band(band);
     }

@@ -184,7 +184,12 @@ void Renderer::repaint_item(const DrawItem& item) {
     draw_item_texts(item);
 }
 
-void Renderer::repaint_items() {
+void Renderer::repaint_items(BandIndex* index) {
+    if (index != nullptr && pen_.plot() != nullptr) {
+        index->draw_items(pen_, drawing_.elements.items,
+                          [this](const DrawItem& item) { repaint_item(item); });
+        return;
+    }
     for (const DrawItem& item : drawing_.elements.items) repaint_item(item);
 }
 
