@@ -65,8 +65,10 @@ private:
 
 }  // namespace
 
-TypingPlace place_at_first_point(const DrawingGlobals& drawing) {
-    const ModeSettings& settings = drawing.attributes.current;
+TypingPlace place_at_first_point(DrawingGlobals& drawing) {
+    ModeSettings& settings = drawing.attributes.current;
+    settings.text_height = std::max(settings.text_height, min_text_size);
+    settings.text_width = std::max(settings.text_width, min_text_size);
     return {drawing.first_point,
             {settings.text_height, settings.text_width, settings.text_angle},
             settings.text_colour};

@@ -22,8 +22,9 @@ struct TypingPlace {
     int colour = 0;
 };
 
-// With the working text attributes.
-TypingPlace place_at_first_point(const DrawingGlobals& drawing);
+// With the working text attributes. A text frame needs some size to show, so a height or a width below the
+// least that the settings allow is raised to it, for the text that is typed there too.
+TypingPlace place_at_first_point(DrawingGlobals& drawing);
 
 // A frame at the first point shows meanwhile where the next text would go.
 PickResult pick_with_text_frame(Shell& shell, Feedback feedback = Feedback::CROSS_HAIR);

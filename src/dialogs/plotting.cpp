@@ -26,20 +26,21 @@ void check_printed(Shell& shell, PrintResult result) {
     if (result != PrintResult::PRINTED) report_failure(shell, "CANNOT access printer");
 }
 
+// A '.' in front does not count: ".DRA" plots to PLOT.PRN, and "..DRA" to "..PRN".
 std::string plot_file_name(const std::string& drawing_name) {
-    const std::size_t dot = drawing_name.find('.');
-    return dot == 0 || dot == std::string::npos ? "PLOT.PRN" : drawing_name.substr(0, dot) + ".PRN";
+    const std::size_t dot = drawing_name.find('.', 1);
+    return dot == std::string::npos ? "PLOT.PRN" : drawing_name.substr(0, dot) + ".PRN";
 }
 
-void draw_band(Shell& shell, PrintRaster& band) {
+void draw_band(Shell& shell, PrintRaster& band, PlotJob& job) {
     const auto kept_pen = shell.device.keep_pen();
     const auto output = shell.pen.plot_into(band);
-    repaint_drawing(shell);
+    repaint_drawing(shell, &job.index());
 }
 
-bool would_be_cut_short(Shell& shell, const PlotJob& job) {
+bool would_be_cut_short(Shell& shell, PlotJob& job) {
     PrintRaster band = job.last_allowed_band();
-    draw_band(shell, band);
+    draw_band(shell, band, job);
     return band.band_overflow();
 }
 
@@ -58,7 +59,7 @@ bool generate_bands(Shell& shell, PlotJob& job) {
             formatted("Generating section: x between %.1f & %.1f, y between %.1f & %.1f", min.x, max.x, min.y,
                       max.y));
         shell.messages.show_status_word("generating");
-        draw_band(shell, band);
+        draw_band(shell, band, job);
         shell.messages.show_status_word("writing");
         job.write_band(band);
     }

@@ -6,7 +6,8 @@
 
 namespace moxten {
 
-// A part marker is judged by its texts alone, and takes its whole part with it.
+// A part marker is judged by its texts alone, and takes its whole part with it. So does the last element
+// of a part.
 void delete_window_contents(DrawingGlobals& drawing, ModelListener& listener, const Box& window);
 
 }  // namespace moxten

@@ -83,7 +83,6 @@ void insert_part_command(Shell& shell, RepeatInsert& repeat) {
     if (!text) return;
 
     const FileKind kind = kind_of(repeat.part_name);
-    shell.messages.show_status_word("loading");
     MovingPart part(shell, repeat.part_name, *text, kind == FileKind::DRAWING ? READ_INSERT : READ_MERGE,
                     kind == FileKind::RESULTS ? Point{} : drawing.first_point);
     if (kind == FileKind::PART) place_part(shell, part, repeat);

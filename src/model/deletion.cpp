@@ -84,6 +84,16 @@ DrawItem* delete_draw_item(DrawingGlobals& drawing, ModelListener& listener, Dra
     return following;
 }
 
+DrawItem* delete_draw_item_and_emptied_parts(DrawingGlobals& drawing, ModelListener& listener,
+                                             DrawItem& item) {
+    const ItemList& items = drawing.elements.items;
+    DrawItem* before = items.previous(item.is<PartMarker>() ? start_marker(item) : item);
+    DrawItem* following = delete_draw_item(drawing, listener, item);
+    if ((before ? items.next(*before) : items.first()) != following) return following;  // something stayed
+    DrawItem* part = emptied_part(items, before, following);
+    return part ? delete_draw_item(drawing, listener, *part) : following;
+}
+
 void delete_part_markers(DrawingGlobals& drawing, ModelListener& listener, DrawItem& marker) {
     Elements& elements = drawing.elements;
     const PartBody* body = marker.as<PartMarker>().body;

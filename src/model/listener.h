@@ -12,6 +12,7 @@ enum class Notice {
     LINE_TOO_SHORT,     // a polygon vertex was refused
     NOTHING_TO_CHANGE,  // a point does not list a stream that ends at it
     MARKED_FOR_DELETE,  // a control element stays, for the sake of its audit trail
+    LOADING,            // a drawing file is being read
 };
 
 enum class AuditChoice { KEEP_TRAIL = 1, DELETE_TRAIL = 2 };

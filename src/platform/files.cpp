@@ -145,6 +145,17 @@ std::optional<std::string> Files::current_directory() const {
     return path.string();
 }
 
+bool Files::enter_directory(std::string_view folder) {
+    const std::string path = host_path(folder);
+    const auto status = status_of(path);
+    if (!status || !S_ISDIR(status->st_mode) || access(path.c_str(), X_OK) != 0) return false;
+    std::error_code error;
+    const fs::path entered = fs::canonical(path, error);
+    if (error) return false;
+    directory_ = entered.string();
+    return true;
+}
+
 std::string Files::host_path(std::string_view name) const {
     fs::path path = directory_;
     for (const fs::path& component : with_slashes(name)) path /= spelling_in(path, component);

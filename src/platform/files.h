@@ -23,6 +23,10 @@ public:
     // The absolute path of that directory, or nothing when it cannot be found out.
     std::optional<std::string> current_directory() const;
 
+    // Makes the folder, named as any file is, the directory of relative names from now on, as `cd` would.
+    // False, and nothing changes, when it is no folder that can be searched.
+    [[nodiscard]] bool enter_directory(std::string_view folder);
+
     // The host's path for a name. Each component that exists takes its own spelling (the exact one first);
     // the rest stay as given.
     std::string host_path(std::string_view name) const;

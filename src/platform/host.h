@@ -31,7 +31,8 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    virtual const Files& files() = 0;
+    // Relative names are those of the folder the editor works in.
+    virtual Files& files() = 0;
 
     // Sleeping on this clock brings the window up to date first, so flashing is visible.
     virtual Clock& clock() = 0;

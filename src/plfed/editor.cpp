@@ -9,6 +9,7 @@ namespace moxten {
 namespace {
 
 constexpr int unknown_option_code = 1;
+constexpr int missing_folder_code = 1;
 constexpr int no_input_code = 2;
 
 int give_up(Host& host, const std::string& reason, int code) {
@@ -30,8 +31,13 @@ int run_editor(Host& host, std::span<const std::string> arguments) {
         return shell ? finish_and_write_batch(*shell, main_menu_loop(*shell)) : 0;
     } catch (const InputExhausted& error) {
         return give_up(host, std::string("plfed: ") + error.what(), no_input_code);
+    } catch (const MissingFolder& error) {
+        return give_up(host, error.what(), missing_folder_code);
     } catch (const ExpandedMemoryError& error) {
-        return give_up(host, error.what(), error.status());
+        // Said where the program's own lines go, on a line of its own.
+        host.restore_text_mode();
+        host.write_output(std::string("\n") + error.what() + "\n");
+        return error.status();
     }
 }
 

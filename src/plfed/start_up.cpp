@@ -57,9 +57,12 @@ void fill_parts_menu(EditorState& state) {
     menu.append_menu_item({"cancel", 0});
 }
 
+void enter_folder(Host& host, const std::string& folder) {
+    if (!folder.empty() && !host.files().enter_directory(folder)) throw MissingFolder(folder);
+}
+
 void read_whole_drawing(Shell& shell, std::string_view name, std::string_view text) {
     if (!check_memory_for_file(name, text.size(), shell.host.free_memory(), shell.listener())) return;
-    shell.messages.show_status_word("loading");
     read_drawing_file(shell.drawing, text, READ_FULL, shell.read_context());
     shell.drawing.view.update_view_transform();
 }
@@ -67,9 +70,12 @@ void read_whole_drawing(Shell& shell, std::string_view name, std::string_view te
 }  // namespace
 
 std::unique_ptr<Shell> initialize_program(Host& host, const CommandLine& line, ShellObserver* observer) {
+    enter_folder(host, line.folder);
     std::unique_ptr<Shell> shell = init_hardware(host, line, observer);
     if (!shell) return nullptr;
     open_titled_window(*shell, program_title);
+    // Nothing before this waits for the user, and the message area can now tell which macro plays.
+    for (const char letter : line.macro_letters) shell->player.start_command_line_macro(letter);
     shell->messages.show_status_word("MOXTEN");
     set_initial_view(shell->drawing);
 
@@ -87,7 +93,6 @@ std::unique_ptr<Shell> initialize_program(Host& host, const CommandLine& line, S
     }
     shell->pointer.set_pointer_position({0, 0});
     shell->drawing.attributes.load_mode_settings();
-    for (const char letter : line.macro_letters) shell->player.start_command_line_macro(letter);
     return shell;
 }
 
@@ -96,9 +101,9 @@ bool load_drawing(Shell& shell, std::string_view given_name) {
                                                 ? ask_text_or_quit(shell, 1, "Enter the drawing file name: ")
                                                 : std::string(given_name);
     if (!path) return false;
-    const std::size_t separator = path->rfind('\\');
-    const std::string name =
-        drawing_file_name(separator == std::string::npos ? *path : path->substr(separator + 1));
+    const DrawingPath given = split_drawing_path(*path);
+    enter_folder(shell.host, given.folder);
+    const std::string name = drawing_file_name(given.name);
     shell.state.drawing_name = name;
 
     const Files& files = shell.host.files();

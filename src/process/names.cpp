@@ -114,7 +114,7 @@ std::string get_node_name(const Flowsheet& flowsheet, DrawItem& line) {
 std::string stream_reference(const Flowsheet& flowsheet, DrawItem& line) {
     const StreamOrigin origin = stream_origin(flowsheet, line);
     std::string port = trace_stream_name(flowsheet, *origin.first_line, Trace::DOWNSTREAM);
-    if (port.empty() && origin.outlet_count > 1) port = "OUT" + std::to_string(origin.port);
+    if (port.empty() && origin.is_numbered()) port = "OUT" + std::to_string(origin.port);
     if (port.empty()) port = origin.has_inlet ? "OUT" : "FEED";
     return origin_name(flowsheet, origin) + ' ' + port;
 }

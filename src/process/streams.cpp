@@ -36,6 +36,18 @@ DrawItem* line_before(const Flowsheet& flowsheet, const DrawItem& line) {
     return is_elbow(flowsheet, start) && start.out_list.front() == &line ? start.in_list.front() : nullptr;
 }
 
+// Where a stream runs on through a point inside a unit, the unit is in both lists of that point. It is no
+// link of its own.
+std::vector<DrawItem*> links_of(const DrawItem& unit, const std::vector<ConnectionPoint*>& points,
+                                std::vector<DrawItem*> ConnectionPoint::*list) {
+    std::vector<DrawItem*> links;
+    for (const ConnectionPoint* point : points) {
+        links.insert(links.end(), (point->*list).begin(), (point->*list).end());
+    }
+    std::erase(links, &unit);
+    return links;
+}
+
 }  // namespace
 
 StreamsAtPoint count_streams_at_point(const std::vector<DrawItem*>& links) {
@@ -48,6 +60,14 @@ StreamsAtPoint count_streams_at_point(const std::vector<DrawItem*>& links) {
         }
     }
     return found;
+}
+
+std::vector<DrawItem*> inlet_links(const DrawItem& unit) {
+    return links_of(unit, unit.as<UnitPolygon>().inlets, &ConnectionPoint::in_list);
+}
+
+std::vector<DrawItem*> outlet_links(const DrawItem& unit) {
+    return links_of(unit, unit.as<UnitPolygon>().outlets, &ConnectionPoint::out_list);
 }
 
 DrawItem* feeding_unit(const ConnectionPoint& point) {
@@ -89,11 +109,12 @@ StreamOrigin stream_origin(const Flowsheet& flowsheet, DrawItem& line) {
     const auto* polygon = unit != nullptr ? &unit->as<UnitPolygon>() : nullptr;
     const std::vector<DrawItem*> outlets =
         polygon != nullptr ? outlet_streams(*polygon) : streams_in(point.out_list);
+    // The port is that of the stream's connection line.
     return {
         .first_line = first,
         .point = &point,
         .unit = unit,
-        .port = stream_number(outlets, *first),
+        .port = stream_number(polygon != nullptr ? outlet_links(*unit) : outlets, *first),
         .outlet_count = static_cast<int>(outlets.size()),
         .has_inlet = polygon != nullptr ? polygon->classification.inlet_count > 0 : !point.in_list.empty()};
 }

@@ -18,6 +18,11 @@ struct StreamsAtPoint {
 
 StreamsAtPoint count_streams_at_point(const std::vector<DrawItem*>& links);
 
+// What a unit is linked with at its inlet or at its outlet points, point by point: the stream lines, and the
+// other units that overlap it there. The outlets are numbered in this order.
+std::vector<DrawItem*> inlet_links(const DrawItem& unit);
+std::vector<DrawItem*> outlet_links(const DrawItem& unit);
+
 // The unit that a stream leaves at a point and the one that it enters there, or null.
 DrawItem* feeding_unit(const ConnectionPoint& point);
 DrawItem* receiving_unit(const ConnectionPoint& point);
@@ -33,9 +38,12 @@ struct StreamOrigin {
     DrawItem* first_line = nullptr;
     const ConnectionPoint* point = nullptr;
     DrawItem* unit = nullptr;  // null at a node
-    int port = 0;              // from 1, among the outlet streams
-    int outlet_count = 0;
+    int port = 0;              // from 1, among the outlets
+    int outlet_count = 0;      // streams
     bool has_inlet = false;
+
+    // A stream is known by the number of its port where there are several outlets, or where that is not 1.
+    bool is_numbered() const { return outlet_count > 1 || port > 1; }
 };
 
 StreamOrigin stream_origin(const Flowsheet& flowsheet, DrawItem& line);

@@ -118,14 +118,19 @@ void Renderer::draw_arc_element(const ArcElement& arc, const Appearance& look) {
                   painted(arc.line, look));
 }
 
+// An edge belongs to the entry before its end, which may be one of a specification's values. It starts at
+// the last point of the chain, for values are no points.
 void Renderer::draw_edge_chain(std::span<const Vertex> vertices, const Appearance& look) {
     const Vertex* previous = nullptr;
+    const Vertex* last_point = nullptr;
     for (const Vertex& vertex : vertices) {
-        if (vertex.is_data_record()) continue;
-        if (previous != nullptr && vertex.line.colour != 0 && visible(vertex.line.layer) &&
-            look.shows(*previous)) {
-            pen_.set_stroke(painted(vertex.line, look));
-            pen_.world_line(displaced({previous->position, vertex.position}, look));
+        if (!vertex.is_data_record()) {
+            if (last_point != nullptr && vertex.line.colour != 0 && visible(vertex.line.layer) &&
+                look.shows(*previous)) {
+                pen_.set_stroke(painted(vertex.line, look));
+                pen_.world_line(displaced({last_point->position, vertex.position}, look));
+            }
+            last_point = &vertex;
         }
         previous = &vertex;
     }
@@ -179,7 +184,12 @@ void Renderer::repaint_item(const DrawItem& item) {
     draw_item_texts(item);
 }
 
-void Renderer::repaint_items() {
+void Renderer::repaint_items(BandIndex* index) {
+    if (index != nullptr && pen_.plot() != nullptr) {
+        index->draw_items(pen_, drawing_.elements.items,
+                          [this](const DrawItem& item) { repaint_item(item); });
+        return;
+    }
     for (const DrawItem& item : drawing_.elements.items) repaint_item(item);
 }
 

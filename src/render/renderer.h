@@ -8,6 +8,7 @@
 #include "model/picking.h"
 #include "render/edit/element_points.h"
 #include "render/pen/pen.h"
+#include "render/plot/band_index.h"
 
 namespace moxten {
 
@@ -54,9 +55,10 @@ public:
     void walk_draw_items(std::span<DrawItem* const> items, const Appearance& look = {},
                          WithTexts with_texts = WithTexts::YES);
 
-    // As a repaint shows them: without the nonprocess graphics while those are switched off.
+    // As a repaint shows them: without the nonprocess graphics while those are switched off. In a plot the
+    // index, when there is one, leaves out the items that cannot matter to the band.
     void repaint_item(const DrawItem& item);
-    void repaint_items();
+    void repaint_items(BandIndex* index = nullptr);
 
     // Erases the item (for a marker, its whole part), pauses, draws it, pauses, and loads the mode settings.
     // Nonprocess graphics that are switched off show during the second pause only.

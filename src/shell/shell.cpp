@@ -24,6 +24,7 @@ public:
             case Notice::NOTHING_TO_CHANGE: return complain(shell_, Message::NOTHING_TO_CHANGE);
             case Notice::MARKED_FOR_DELETE:
                 return shell_.messages.show_message(2, Align::LEFT, "Control element marked for delete");
+            case Notice::LOADING: return shell_.messages.show_status_word("loading");
         }
     }
 

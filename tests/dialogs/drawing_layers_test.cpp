@@ -67,7 +67,7 @@ TEST(DrawingLayers, ALayerVanishesOnLeavingAndNonprocessGraphicsAtTheNextRepaint
 
     editor.run(set_drawing_layers).type("i").word("Nonprocess").type("dnq");
     EXPECT_EQ(editor.colour_at({30, 50}), 4);
-    EXPECT_EQ(editor.run(repaint_drawing).colour_at({30, 50}), 0);
+    EXPECT_EQ(editor.run([](Shell& shell) { repaint_drawing(shell); }).colour_at({30, 50}), 0);
 
     editor.run(set_drawing_layers).type("v").word("Nonprocess").type("l").answer("7").type("q");
     EXPECT_EQ(editor.colour_at({30, 10}), 6);

@@ -112,8 +112,12 @@ TEST(Plotting, NeverWritesOverTheDrawing) {
 }
 
 TEST(Plotting, ADrawingWithoutAStemPlotsToPlotPrn) {
-    TestEditor editor(one_line, ".DRA");
-    EXPECT_TRUE(plot(editor, 'F').host.folder.has("PLOT.PRN"));
+    // A '.' in front is part of the stem, not its end.
+    for (const auto& [name, plot_file] :
+         {std::pair{".DRA", "PLOT.PRN"}, {".A.B", ".A.PRN"}, {"..DRA", "..PRN"}, {"A.B.C", "A.PRN"}}) {
+        TestEditor editor(one_line, name);
+        EXPECT_TRUE(plot(editor, 'F').host.folder.has(plot_file)) << name;
+    }
 }
 
 TEST(Plotting, NeedsMemoryForOneBand) {

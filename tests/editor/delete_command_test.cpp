@@ -1,3 +1,5 @@
+#include "support/picture.h"
+#include "support/test_drawing.h"
 #include "support/test_editor.h"
 
 namespace moxten {
@@ -11,6 +13,13 @@ constexpr std::string_view stream = "L 10 10 50 10 1 6 1 0.1 3 101 102\n";
 constexpr std::string_view part =
     "PA start of TWO.PAR\nLN 100 100 120 100 1 4 5 0.1 0\nLN 100 150 120 150 1 4 5 0.1 0\n"
     "PA end of TWO.PAR 1 1 0 0 0\n";
+
+// The name stands on the end marker, as the naming of an inserted part leaves it, away from the lines.
+const std::string named_part = std::string(part) + " T 200 250 4 3 0 7 2 2 TWO\n";
+
+int ink_of_name(TestEditor& editor, Point position) {
+    return editor.ink_between(position - Point{1, 1}, position + Point{3 * 3 + 1, 4 + 1});
+}
 
 TEST(DeleteCommand, OnlyYesDeletesTheNearestItem) {
     TestEditor editor(std::string(stream) + "CI 200 200 20 0 360 4 5 0.1 1 1\n");
@@ -50,6 +59,26 @@ TEST(DeleteCommand, AnElementOfAPartGoesAloneOrWithItsPart) {
     editor.word("Part: TWO.PAR (delete full part)");
     EXPECT_EQ(editor.items(), stream);
     EXPECT_TRUE(editor.screen_matches_repaint(0));
+}
+
+TEST(DeleteCommand, APartGoesWithItsNameWhenItsLastElementDoes) {
+    TestEditor editor(named_part + std::string(stream));
+    ASSERT_GT(ink_of_name(editor, {200, 250}), 0);
+    editor.type("D").middle({110, 100}).type("Y");
+    EXPECT_EQ(editor.items(),
+              "PA start of TWO.PAR\nLN 100 150 120 150 1 4 5 0.1 0\nPA end of TWO.PAR 1 1 0 0 0\n"
+              " T 200 250 4 3 0 7 2 2 TWO\n" +
+                  std::string(stream));
+    EXPECT_GT(ink_of_name(editor, {200, 250}), 0);
+
+    editor.type("D").middle({110, 150});
+    EXPECT_EQ(editor.bar(), "Quit  Part: TWO.PAR (delete full part)");
+    editor.type("Y");
+    save_picture(editor.screen(), "part_emptied_one_by_one");
+    EXPECT_EQ(editor.drawing().elements.items.size(), 1U);
+    EXPECT_EQ(ink_of_name(editor, {200, 250}), 0);
+    EXPECT_TRUE(editor.screen_matches_repaint(0));
+    EXPECT_EQ(item_records(editor.quit_and_save()), stream);
 }
 
 TEST(DeleteCommand, AMeasurementGoesWithoutItsControlElement) {
@@ -96,6 +125,27 @@ TEST(DeleteCommand, AWindowTakesWhatLiesWhollyInsideItAndIsNotHidden) {
         EXPECT_EQ(editor.drawing().elements.items.empty(), taken) << records;
         EXPECT_THAT(editor.log(), Not(Contains(StartsWith("popup")))) << records;
     }
+}
+
+// Both names lie outside the window, and so does one line of the part that stays.
+TEST(DeleteCommand, AWindowThatEmptiesAPartTakesItsNameToo) {
+    const std::string kept =
+        "PA start of ONE.PAR\nLN 100 200 120 200 1 4 5 0.1 0\nLN 300 200 320 200 1 4 5 0.1 0\n"
+        "PA end of ONE.PAR 1 1 0 0 0\n T 300 300 4 3 0 7 2 2 ONE\n";
+    TestEditor editor(named_part + kept + std::string(stream));
+    editor.type("DW").left({90, 90}).middle({250, 210});
+    save_picture(editor.screen(), "part_emptied_by_a_window");
+
+    const std::string left =
+        "PA start of ONE.PAR\nLN 300 200 320 200 1 4 5 0.1 0\nPA end of ONE.PAR 1 1 0 0 0\n"
+        " T 300 300 4 3 0 7 2 2 ONE\n" +
+        std::string(stream);
+    EXPECT_EQ(editor.items(), left);
+    EXPECT_EQ(editor.drawing().elements.items.size(), 4U);
+    EXPECT_EQ(ink_of_name(editor, {200, 250}), 0);
+    EXPECT_GT(ink_of_name(editor, {300, 300}), 0);
+    EXPECT_TRUE(editor.screen_matches_repaint(0));
+    EXPECT_EQ(item_records(editor.quit_and_save()), left);
 }
 
 TEST(DeleteCommand, AWindowOpensUpAndLeftSparesHiddenGraphicsAndPutsThePointsBack) {

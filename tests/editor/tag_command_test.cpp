@@ -136,5 +136,17 @@ TEST(TextEntry, AChainIsEditedAsOneLineWithItsOwnAttributes) {
     EXPECT_TRUE(editor.screen_matches_repaint(0));
 }
 
+TEST(TextEntry, ATextWithoutHeightOrWidthIsTypedAgainAtTheLeastSizeThatItsFrameShows) {
+    for (const auto& [size, raised] : {std::pair("5 0", "5 0.01"), {"0 4", "0.01 4"}}) {
+        TestEditor editor(stream + " T 20 50 " + size + " 0 3 9 6 ab\n");
+        DrawItem& item = editor.item(0);
+        editor.run(
+            [&](Shell& shell) { enter_text_lines(shell, item, TagType::NORVAKE, &item.texts.front()); });
+        editor.answer("c").answer("");
+        EXPECT_EQ(editor.items(), stream + " T 20 50 " + raised + " 0 3 9 6 abc\n");
+        EXPECT_TRUE(editor.screen_matches_repaint(0));
+    }
+}
+
 }  // namespace
 }  // namespace moxten

@@ -48,6 +48,91 @@ TEST_F(Editing, EitherMarkerDeletesTheWholePartAndNothingElse) {
     EXPECT_EQ(broken_invariants(elements), "");
 }
 
+// '[' and ']' are the markers of a part, '{' and '}' those of the one deleted by its start marker, 'a' an
+// element and 'x' the element deleted.
+struct PartShape : Sketch {
+    explicit PartShape(std::string_view shape) {
+        std::vector<DrawItem*> open;
+        for (const char token : shape) {
+            if (token == '[' || token == '{') open.push_back(&create_part_marker(elements, "P"));
+            if (token == '{') doomed = open.back();
+            if (token == ']' || token == '}') {
+                create_part_marker(elements, *open.back());
+                open.pop_back();
+            }
+            if (token == 'a') create_text_group(elements);
+            if (token == 'x') doomed = &create_text_group(elements);
+        }
+    }
+
+    // From an item on.
+    std::string shape(const DrawItem* item) const {
+        std::string tokens;
+        for (; item != nullptr; item = elements.items.next(*item)) {
+            const auto* marker = item->get_if<PartMarker>();
+            tokens += marker == nullptr ? 'a' : marker->is_start ? '[' : ']';
+        }
+        return tokens;
+    }
+
+    DrawItem* doomed = nullptr;
+};
+
+// Parts do not nest once a drawing is read or a part is put down, but deletion does not rely on it.
+TEST(EmptiedParts, GoWholeAndSoDoThePartsAroundThatTheyLeaveEmpty) {
+    struct Case {
+        std::string_view before;
+        std::string_view after;
+        std::string_view from_returned_item;
+    };
+    const Case cases[] = {
+        {"[ax]", "[a]", "]"},     {"a[x]a", "aa", "a"},   {"[x][a]", "[a]", "[a]"}, {"[a[x]]", "[a]", "]"},
+        {"[[x]a]", "[a]", "a]"},  {"[[x]]", "", ""},      {"[[][x]]", "", ""},      {"[[x][]]", "", ""},
+        {"[[]x]", "", ""},        {"[][x]a", "[]a", "a"}, {"[{a}]", "", ""},        {"[a{a}]", "[a]", "]"},
+        {"{a}[a]", "[a]", "[a]"},
+    };
+    for (const auto& [before, after, from_returned_item] : cases) {
+        PartShape sketch(before);
+        const DrawItem* returned = sketch.remove_emptying(*sketch.doomed);
+        EXPECT_EQ(sketch.shape(sketch.elements.items.first()), after) << before;
+        EXPECT_EQ(sketch.shape(returned), from_returned_item) << before;
+        EXPECT_EQ(2 * sketch.elements.part_bodies.size(),
+                  sketch.elements.items.of_kind(ITEM_PART_MARKER).size())
+            << before;
+    }
+}
+
+TEST_F(Editing, ThePartOfTheLastElementGoesWithTheTextsOfItsMarkers) {
+    DrawItem& before = create_text_group(elements);
+    DrawItem& start = create_part_marker(elements, "PUMP");
+    DrawItem& first = unit({10, 0}, {20, 10});
+    DrawItem& last = create_text_group(elements);
+    DrawItem& end = create_part_marker(elements, start);
+    DrawItem& after = create_text_group(elements);
+    const std::vector<Serial> order = {first.serial(), last.serial(), end.serial(), start.serial()};
+
+    EXPECT_EQ(remove_emptying(first), &last);
+    EXPECT_EQ(elements.items.size(), 5U);
+    EXPECT_EQ(remove_emptying(last), &after);
+    EXPECT_EQ(elements.items.first(), &before);
+    EXPECT_EQ(elements.items.next(before), &after);
+    EXPECT_EQ(listener.texts_erased, order);
+    EXPECT_TRUE(elements.part_bodies.empty());
+    EXPECT_EQ(broken_invariants(elements), "");
+}
+
+TEST_F(Editing, APartKeepsAControlElementThatStaysForItsAuditTrail) {
+    DrawItem& start = create_part_marker(elements, "PUMP");
+    DrawItem& item = control({5, 5});
+    create_part_marker(elements, start);
+    item.as<ControlElement>().audit_lines = {{3}};
+    remove_emptying(item);
+    EXPECT_EQ(elements.items.size(), 3U);
+    listener.audit_answer = AuditChoice::DELETE_TRAIL;
+    remove_emptying(item);
+    EXPECT_TRUE(elements.items.empty());
+}
+
 TEST_F(Editing, AControlElementWithAnAuditTrailCanStayAsDeleted) {
     DrawItem& item = control({5, 5}, ControlKind::FREE);
     auto& element = item.as<ControlElement>();
@@ -105,7 +190,8 @@ TEST_F(Editing, RandomEditsKeepTheModelSound) {
         if (action == 6) open_part = open_part ? nullptr : &create_part_marker(elements, "P");
         if (action > 6 && picked && elements.items.size() > 60) {
             DrawItem* part = enclosing_part(elements.items, *picked->item);
-            remove(action == 7 && part && part != open_part ? *part : *picked->item);
+            DrawItem& doomed = action == 7 && part && part != open_part ? *part : *picked->item;
+            action % 2 == 0 ? remove(doomed) : remove_emptying(doomed);
         }
         if (!open_part) {
             ASSERT_EQ(broken_invariants(elements), "") << "step " << step;

@@ -1,7 +1,11 @@
 #include "plfed/editor.h"
 
+#include <filesystem>
+#include <tuple>
+
 #include "plfed/shutdown.h"
 #include "plfed/start_up.h"
+#include "support/plant_text.h"
 #include "support/scoped_variable.h"
 #include "support/test_editor.h"
 
@@ -14,16 +18,101 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr std::string_view one_stream = "L 10 10 50 10 1 6 1 0.1 3 101 102\n";
+const std::string specified =
+    plant::water() + plant::spec("WATER", {150, 100}, 5) + plant::stream({100, 100}, {200, 100}, 101);
 
-TEST(StartUp, TheLastPlainArgumentNamesTheDrawing) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"\\WORK\\plant", "PLANT.DRA"}, {"a/b.dra", "A/B.DRA"}, {"verylongname.dra", "VERYLONG.DRA"}};
-    for (const auto& [given, name] : cases) {
+bool works_in(TestEditor& editor, const std::string& folder) {
+    return std::filesystem::equivalent(editor.host.files().current_directory().value(), folder);
+}
+
+TEST(StartUp, TheLastPlainArgumentNamesTheDrawingInTheFolderInFrontOfIt) {
+    const std::string long_folder(40, 'f');
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"\\WORK\\plant", "", "PLANT.DRA"},
+        {"sub/x\\plant", "", "PLANT.DRA"},
+        {"x\\sub/plant", "sub", "PLANT.DRA"},
+        {"sub/plant.dra", "sub", "PLANT.DRA"},
+        {"SUB/plant", "sub", "PLANT.DRA"},
+        {"./d", "", "D.DRA"},
+        {"sub/verylongname.dra", "sub", "VERYLONG.DRA"},
+        {long_folder + "/plant", long_folder, "PLANT.DRA"}};
+    for (const auto& [given, folder, name] : cases) {
         TestEditor editor;
-        editor.arguments = {"first", given, "-E"};
-        EXPECT_EQ(editor.shell().messages.title(), name + " (new)");
+        editor.host.folder.write("sub/keep", "");
+        editor.host.folder.write(long_folder + "/keep", "");
+        editor.arguments = {"nowhere/first", given, "-E"};
+        EXPECT_EQ(editor.shell().messages.title(), name + " (new)") << given;
+        EXPECT_TRUE(works_in(editor, editor.host.folder.path(folder))) << given;
         EXPECT_FALSE(editor.shell().device.fonts.loaded());
     }
+}
+
+TEST(StartUp, ADrawingInAFolderIsEditedThereAsIfTheEditorHadStartedThere) {
+    TestEditor editor;
+    editor.arguments = {"-sK", "sub/plant"};
+    editor.file("MOXTEN.INI", "COLOR 2 100 0 0\n").file("MOXTEN.ENV", "LN 1 1 2 2 1 1 1 0.1 0\n");
+    editor.file("ALT-K.MAC", "Q").file("A.PAR", "");
+    editor.file("sub/MOXTEN.INI", "COLOR 2 0 0 100\n").file("sub/MOXTEN.ENV", one_stream);
+    editor.file("sub/ALT-K.MAC", "[AbsMove 40 0 0][LMB][RelMove 40 0 0][MMB]").file("sub/B.PAR", "");
+
+    EXPECT_EQ(editor.items(), std::string(one_stream) + "L 20 0 40 0 1 6 1 0.1 3 103 104\n");
+    EXPECT_EQ(editor.screen().palette()[2], 0x0000FFU);
+    EXPECT_EQ(editor.shell().state.local_files, std::vector<std::string>{"B.PAR"});
+    EXPECT_EQ(editor.shell().messages.title(), "PLANT.DRA (new)");
+    const std::string saved = editor.quit_and_save();
+    EXPECT_EQ(editor.host.folder.read("sub/PLANT.DRA"), saved);
+    EXPECT_FALSE(editor.host.folder.has("sub/BACKUP.DRA"));
+    EXPECT_THAT(editor.host.folder.names(),
+                ElementsAre("A.PAR", "ALT-K.MAC", "MOXTEN.ENV", "MOXTEN.INI", "sub"));
+}
+
+TEST(StartUp, ADrawingInAFolderKeepsItsBackupPlotInputFileAndBatchFileThere) {
+    TestEditor editor("TT TITLE ?\n" + specified, "sub/plant.dra");
+    editor.host.variables["NVDIR"] = "NV";
+    editor.type("Q").choose("Plot drawing").choose_value(2).choose_value('F');
+    EXPECT_THAT(editor.log(), Contains("1: creating plot file: PLANT.PRN"));
+
+    editor.type("VQ").type("Q").choose("UPDATE file").choose("Create NORVAKE input file");
+    editor.choose("Execute NORVAKE");
+    EXPECT_EQ(editor.exit_code(), 1);
+    const TempFolder& folder = editor.host.folder;
+    EXPECT_THAT(folder.names(), ElementsAre("sub"));
+    EXPECT_EQ(folder.read("sub/BACKUP.DRA"), "TT TITLE ?\n" + specified);
+    EXPECT_TRUE(folder.has("sub/PLANT.PRN"));
+    EXPECT_THAT(folder.read("sub/PLANT.DAT"), StartsWith("TITLE PLANT\n"));
+    const std::string sub = std::filesystem::canonical(folder.path("sub"));
+    EXPECT_EQ(folder.read("sub/norvake.bat"), "runnorv PLANT " + sub);
+    EXPECT_EQ(editor.host.output, "To run NORVAKE with " + sub + "\\PLANT.DAT type NORVAKE\n");
+}
+
+TEST(Program, AFolderThatIsNotThereEndsTheEditor) {
+    // Named on the command line or typed at the start; "file" is a file.
+    for (const bool typed : {false, true}) {
+        TestHost host;
+        host.folder.write("file", "");
+        std::vector<std::string> arguments = {"file/plant"};
+        if (typed) {
+            arguments.clear();
+            host.type("file/plant\r");
+        }
+        EXPECT_EQ(run_editor(host, arguments), 1);
+        EXPECT_EQ(host.errors, "plfed: cannot enter the folder file\n");
+        EXPECT_FALSE(host.in_graphics_mode());
+        EXPECT_THAT(host.folder.names(), ElementsAre("file"));
+    }
+}
+
+TEST(StartUp, ATypedNameWithAFolderWorksInThatFolder) {
+    TestEditor editor;
+    editor.file("sub/PLANT.DRA", one_stream).arguments.clear();
+    EXPECT_EQ(editor.answer("sub/plant").items(), one_stream);
+    EXPECT_TRUE(works_in(editor, editor.host.folder.path("sub")));
+    EXPECT_THAT(editor.log(), Contains("2: MOXTEN - Existing drawing: PLANT.DRA"));
+
+    TestEditor asked;
+    asked.file("sub/PLANT.DRA", one_stream).arguments = {"sub/"};
+    EXPECT_EQ(asked.message(1), "Enter the drawing file name: ");
+    EXPECT_EQ(asked.answer("plant").items(), one_stream);
 }
 
 TEST(StartUp, AsksForTheNameWhenThereIsNone) {
@@ -82,6 +171,16 @@ TEST(StartUp, WithoutTheMouseTheKeysDraw) {
     editor.move_to({100, 100}).press(scan_code::f1 + 1);
     EXPECT_EQ(editor.items(), "L 0 4 20 4 1 6 1 0.1 3 101 102\n");
     EXPECT_EQ(editor.host.output, "\n Mouse driver not loaded \n");
+}
+
+TEST(Program, TheCommandLineMacroAlsoAnswersStartUpsOwnMessages) {
+    TestHost host;
+    host.folder.write("ALT-K.MAC", "P[Enter]");
+    const ScopedVariable nowhere("TMPDIR", host.folder.path("missing"));
+    EXPECT_EQ(run_editor(host, std::vector<std::string>{"-sK", "plant"}), 0);
+    EXPECT_EQ(host.bells, 1);
+    EXPECT_FALSE(host.in_graphics_mode());
+    EXPECT_THAT(host.folder.names(), ElementsAre("ALT-K.MAC"));
 }
 
 TEST(StartUp, TheCommandLineMacroLiesInTheCurrentDirectoryAndItsOwnInTheLibrary) {
@@ -148,7 +247,9 @@ TEST(Program, AFailingMemoryManagerIsFatal) {
     TestHost host;
     host.expanded_memory().manager().status = 0x81;
     EXPECT_EQ(run_editor(host, std::vector<std::string>{"plant"}), 0x81);
-    EXPECT_THAT(host.errors, HasSubstr("EMM fatal error"));
+    EXPECT_EQ(host.output, "\nEMM fatal error\n");
+    EXPECT_EQ(host.errors, "");
+    EXPECT_FALSE(host.in_graphics_mode());
 }
 
 int finish(TestHost& host, const std::string& data_file_name, ExitState exit_state) {

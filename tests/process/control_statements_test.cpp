@@ -247,6 +247,12 @@ TEST(Optimisation, PutsWhatVariesBetweenTheObjectiveAndTheConstraints) {
     plain.satisfy = keep_objective;
     EXPECT_THAT(plain.run(), HasSubstr("ALGORITHM = SLP\n"));
     EXPECT_THAT(plain.result.text, HasSubstr("50.000000\nENDOPTIMIZE\n"));
+
+    TestGeneration unbounded(fed_splitter + element("FLOW", first) + term(VARY, "FLOW", 2) +
+                             objective(1, term(LIMITLT, "FLOW", 9, second)));
+    unbounded.satisfy = keep_objective;
+    unbounded.run();
+    EXPECT_THAT(unbounded.result.text, HasSubstr("\n            MINIMUM = 2.000000 \n        CONSTRAINTS\n"));
 }
 
 TEST(Optimisation, ASecondObjectiveFollowsTheConstraintsOfTheFirst) {

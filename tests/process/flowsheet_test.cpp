@@ -262,6 +262,25 @@ TEST(Generator, WarnsOfOverlappingUnitsAndGoesOn) {
     EXPECT_THAT(generation.connections(), HasSubstr("TO B                 IN0\n"));
 }
 
+// The units A and B touch where the stream 101 ends, which A then counts among its outlets before its own.
+TEST(Generator, NamesAStreamByTheSamePortAfterAnOverlappingUnit) {
+    TestGeneration generation(
+        simulator_lines({"SDEF PROCESS ID=STM", "WATER", "STEAM", "TEMPERATURE", "PRESSURE"}) + unit({0, 0}) +
+        name("A") + unit({20, 0}) + name("B") + stream({20, -20}, {20, 5}, 101) +
+        stream({10, 10}, {10, 40}, 103) + stream({-20, 10}, {0, 10}, 105) +
+        spec("PHASE", {10, 30}, 0, SpecKind::MIX) + spec("PRESSURE", {10, 30}, 5));
+    generation.fill_in().run();
+    EXPECT_THAT(generation.told, ElementsAre("WARNING:  Overlapping polygons detected at A OUT",
+                                             "WARNING:  Overlapping polygons detected at B OUT"));
+    EXPECT_THAT(generation.connections(),
+                HasSubstr("A                 OUT               TO B                 IN0\n"
+                          "A                 OUT2              TO 104               IN\n"));
+    EXPECT_THAT(
+        generation.result.text,
+        HasSubstr("GENUNIT  ID=A          NINLETS=2 NOUTLETS=1\n                      PHASE2 = MIXED\n"));
+    EXPECT_EQ(generation.specifications(), "SET       [ A OUT2 PRESSURE ] = 5\n");
+}
+
 TEST(Generator, LeavesOutWhatLiesOnDormantLayers) {
     TestGeneration generation(
         "NA 5\nNA 205\n" + water() + stream({0, 0}, {20, 0}, 101) + stream({20, 0}, {40, 0}, 102) +
@@ -349,6 +368,11 @@ TEST(InputFile, IsFramedByTheLeadingTextLinesOfTheSavedDrawing) {
         framed_simulator_input("body\n", "TT TITLE ?\nTT\nTB  END ?.OUT\nTT late\nTB later\n", "PLANT.DRA"),
         "TITLE PLANT\n\nbody\n END PLANT.OUT\nRUN\n");
     EXPECT_EQ(framed_simulator_input("", "TB ?\nE 0 0 1 1\nTB no\n", ".DRA"), "?\nRUN\n");
+
+    // The simulator reads lines longer than those of a drawing file's texts.
+    const std::string wide(90, '-');
+    EXPECT_EQ(framed_simulator_input("", "TT " + wide + " ?\nTB ?" + wide + "\n", "PLANT.DRA"),
+              wide + " PLANT\nPLANT" + wide + "\nRUN\n");
 
     EXPECT_EQ(data_file_name("PLANT.A.DRA"), "PLANT.DAT");
     EXPECT_EQ(data_file_name("PLANT"), "NORVAKE.DAT");

@@ -3,6 +3,7 @@
 
 #include "process/dialogs/format_names_display.h"
 #include "support/plant_text.h"
+#include "support/test_drawing.h"
 #include "support/test_editor.h"
 
 namespace moxten {
@@ -121,10 +122,13 @@ TEST(SimulatorInput, AWriteErrorIsReportedAndTheSimulatorIsNotOffered) {
     EXPECT_EQ(editor.host.folder.read("PLANT.DAT"), "before");
 }
 
+// The drawing clears the message line as soon as it is back, so the popup is where the message is read.
 TEST(SimulatorInput, NeverTakesThePlaceOfTheDrawing) {
     TestEditor editor(specified, "PLANT.DAT");
-    create(editor).acknowledge();
+    EXPECT_EQ(create(editor).popup(), "Please acknowledge:|CANNOT open file PLANT.DAT");
     EXPECT_THAT(editor.log(), Contains("2: CANNOT open file PLANT.DAT"));
+    EXPECT_EQ(editor.acknowledge().message(2), "");
+    EXPECT_EQ(editor.popup(), "");
     EXPECT_EQ(editor.host.folder.read("PLANT.DAT"), specified);
 }
 
@@ -133,12 +137,21 @@ TEST(FormatNamesDisplay, IsAPartThatReplacesTheOneBefore) {
     editor.run(display_format_names).answer("30").answer("");
     editor.run(display_format_names).answer("31").answer("2");
     EXPECT_TRUE(editor.returned());
+    EXPECT_EQ(editor.status(), "loading");
     EXPECT_THAT(
         editor.items(),
         EndsWith(
             "(#)W\nPA start of SHOWNAME.TMP\nLN 0 0 0 0.001 1 0 0 0.1 0\n T 120 105 2.5 2 0 7 31 4 101 FEED\n"
             "PA end of SHOWNAME.TMP 1 1 0 0 0\n"));
     EXPECT_TRUE(editor.drawing().drawing_changed);
+}
+
+TEST(FormatNamesDisplay, LeavesTheFirstPointAtTheOriginAndTheSecondAtTheLastName) {
+    TestEditor editor(formatted_pipe);
+    editor.left({300, 200}).word("Text").word("Format results");
+    editor.choose("Display format names").answer("30").answer("2");
+    editor.choose("Quit");
+    EXPECT_THAT(compact(editor.quit_and_save()), HasSubstr("\nS 0 0 120 105 "));
 }
 
 TEST(FormatNamesDisplay, NeedsAFormatAndAPlaceForItsFile) {

@@ -300,6 +300,30 @@ TEST(UnitBlocks, PhasesAreWrittenInsideTheBlockUnderTheNameOfTheirPort) {
     }
 }
 
+// The block of a general unit with two outlets needs a phase on each; the second has two.
+TEST(UnitBlocks, NothingOfAVariableIsWrittenUntilItsSurplusIsSettled) {
+    using enum SpecKind;
+    const std::string text = drawing_of({"", STEAM, one, two}) + spec("PHASE", {140, 10}, 0, MIX) +
+                             spec("PHASE", {140, 20}, 0, LIQ) + spec("PHASE", {150, 20}, 0, VAP);
+    const std::string twice =
+        "Free variable PHASE has more than one (2) specs for same entity: at (150.0,20.0)";
+
+    TestGeneration returned(text);
+    returned.fill_in().run();
+    EXPECT_THAT(returned.told, ElementsAre(twice, "PHASE is an overspecification"));
+    EXPECT_FALSE(returned.result.generation_ok);
+    EXPECT_EQ(block_of(returned), "GENUNIT  ID=U          NINLETS=1 NOUTLETS=2\n");
+
+    TestGeneration deleted(text);
+    deleted.verdict = ElementVerdict::DELETED;
+    deleted.fill_in().run();
+    EXPECT_THAT(deleted.told, ElementsAre(twice, "PHASE is an overspecification"));
+    EXPECT_EQ(block_of(deleted),
+              "GENUNIT  ID=U          NINLETS=1 NOUTLETS=2\n"
+              "                      PHASE1 = MIXED\n"
+              "                      PHASE2 = LIQUID\n");
+}
+
 TEST(UnitBlocks, ThePhaseOfAStreamDecidesWhatElseItNeeds) {
     const auto free_with = [](const Equipment& equipment, SpecKind phase) {
         TestGeneration generation(drawing_of(equipment) + spec("PHASE", {140, 10}, 0, phase));

@@ -1,6 +1,7 @@
 #include "render/renderer.h"
 
 #include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,39 @@ TEST(Renderer, DrawsOnePieceAlone) {
     canvas.renderer.draw_item(unit, {.only = &unit.texts.front()});
     EXPECT_GT(count_ink(canvas.screen), 0);
     EXPECT_EQ(count_ink(canvas.screen), count_colour(canvas.screen, 5));
+}
+
+// Between the two edges stands one of the specification's values.
+constexpr std::string_view control_line = R"(C 100 100 4 4 0 3 201 2 FLOW
+ S 100 100 4 4 0 6 6 FLOW
+ V 10 10 1 0 201 0
+ V 20 10 1 3 201 0
+ D 5 0 0 0 0 -7
+ V 20 20 1 3 201 0
+)";
+
+TEST(Renderer, AControlLineGoesOnPastAValueThatOwnsTheEdgeAfterIt) {
+    Canvas canvas(control_line);
+    std::vector<Vertex>& chain = canvas.item(0).as<ControlElement>().specifications.front().vertices;
+    const std::optional<PixelBox> lower = PixelBox{{10, 10}, {20, 10}};
+    const std::optional<PixelBox> upright = PixelBox{{20, 10}, {20, 20}};
+    const std::pair<Piece, std::optional<PixelBox>> cases[] = {
+        {{}, PixelBox{{10, 10}, {20, 20}}}, {&chain[0], lower},
+        {&chain[1], std::nullopt},          {&chain[2], upright},
+        {&chain[3], std::nullopt},
+    };
+    for (int case_number = 0; const auto& [only, bounds] : cases) {
+        canvas.device.clear_screen();
+        canvas.renderer.draw_edge_chain(chain, {.only = only});
+        EXPECT_EQ(ink_bounds(canvas.screen), bounds) << "case " << case_number++;
+    }
+
+    canvas.device.clear_screen();
+    canvas.renderer.draw_edge_chain(chain);
+    EXPECT_EQ(count_ink(canvas.screen), 21);
+    canvas.device.clear_screen();
+    canvas.renderer.draw_edge_chain(std::span(chain).last(2));
+    EXPECT_EQ(count_ink(canvas.screen), 0) << "a value is no point to start from";
 }
 
 TEST(Renderer, ARepaintHidesNonprocessGraphicsButNotTheirTexts) {

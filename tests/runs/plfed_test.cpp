@@ -24,6 +24,22 @@ TEST(Plfed, DrawsAndSavesUnattended) {
     EXPECT_EQ(item_records(folder.read("PLANT.DRA")), "L 10 10 50 10 1 6 1 0.1 3 101 102\n");
 }
 
+TEST(Plfed, WorksInTheFolderOfTheDrawing) {
+    const TempFolder folder;
+    folder.write("sub/ALT-K.MAC",
+                 "[AbsMove 20 20 0][LMB][RelMove 80 0 0][MMB]\n[MenubarQ 0][MMB]U[Enter]E[Enter]\n");
+    const std::string plfed = built_program("plfed");
+    const ProgramRun run = run_program(folder.path(), {plfed, "-sK", "sub/plant"}, {"SDL_VIDEODRIVER=dummy"});
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
+    EXPECT_EQ(item_records(folder.read("sub/PLANT.DRA")), "L 10 10 50 10 1 6 1 0.1 3 101 102\n");
+    EXPECT_THAT(folder.names(), ElementsAre("sub"));
+
+    const ProgramRun lost = run_program(folder.path(), {plfed, "nowhere/plant"}, {"SDL_VIDEODRIVER=dummy"});
+    EXPECT_EQ(lost.exit_code, 1);
+    EXPECT_EQ(lost.errors, "plfed: cannot enter the folder nowhere\n");
+    EXPECT_THAT(folder.names(), ElementsAre("sub"));
+}
+
 TEST(Plfed, EndsWhenAnUnattendedRunWaitsForInput) {
     const TempFolder folder;
     const ProgramRun run = run_unattended(folder, "[AbsMove 20 20 0][MMB]Q");

@@ -97,13 +97,43 @@ TEST_F(Macros, PlayKeysClicksBlocksAndVariables) {
         {"[SETSWITCH 1 b][CASE 1 A] {X} [CASE 1 B] {Y} \n  [case 1 ?] {Z} !", "Y !"},
         {"[CASE 1 A] {X} [CASE 1 ?] {Z} [CASE 1 ?] {W}", "ZW"},
         {"[CASE 1 B] {Y}-[CASE 1 ?] {Z}", "Y-Z"},
-        {"[CASE 1 B] {[CASE 2 A] {x} [CASE 2 ?] {y}z} [CASE 1 ?] {Z}", "yz"},
         {"[SETNUMBER 3 10][MULNUMBER 3 2.55][ABSMOVE ?3 0 0][ADDNUMBER 3 -30][RELMOVE ?3 1 0][LMB]",
          "<0 2 20 1>"},
         {"[IF X<100] {a}[IF y > 1] {b}[IF ?3=-5] {c}[IF 2>1]{d}", "acd"},
     };
     for (const auto& [text, events] : cases) EXPECT_EQ(play(text), events) << text;
     EXPECT_THAT(popups, ElementsAre());
+}
+
+// One chain for the player: a case in the block of a case that ran belongs to the same chain, also in another
+// macro, and only an item other than a case right behind the end of a block, run or skipped, ends it.
+TEST_F(Macros, ACaseChainRunsOnThroughBlocksAndMacros) {
+    folder.write("lib/ALT-B.MAC", "[CASE 2 ?]{b}");
+    folder.write("lib/ALT-C.MAC", "[CASE 2 C]{c}");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"[CASE 1 A]{[CASE 2 ?]{x}}", ""},
+        {"[CASE 1 A]{[CASE 2 ?]{x}}[CASE 1 ?]{y}", "y"},
+        {"[CASE 1 A]{a[CASE 2 ?]{x}}", "a"},
+        {"[CASE 1 A]{[CASE 2 C]{q}a[CASE 2 ?]{x}}", "ax"},
+        {"[CASE 1 A]{[CASE 2 B]{x}[CASE 2 ?]{y}}", "x"},
+        {"[CASE 1 A]{[CASE 2 B]{x}-[CASE 2 ?]{y}}", "x-y"},
+        {"[CASE 1 B]{x}[CASE 1 ?]{[CASE 2 ?]{y}}", "y"},
+        {"[CASE 1 A]{x}[CASE 1 A]{y}[CASE 1 ?]{z}", "xy"},
+        {"[CASE 1 A]{[REPEAT 1]{a}[CASE 2 ?]{x}}", "a"},
+        {"[CASE 1 A]{[REPEAT 2]{a}[CASE 2 ?]{x}}", "aax"},
+        {"[CASE 1 A]{x}[REPEAT 2]{[CASE 1 ?]{y}}", "xyy"},
+        {"[CASE 1 A]{[ALTB]}[CASE 1 ?]{y}", "y"},
+        {"[CASE 1 A]{x}[ALTB]", "xb"},
+        {"[CASE 1 A]{[ALTC]a[CASE 2 ?]{x}}", "ax"},
+    };
+    for (const auto& [text, keys] : cases) {
+        EXPECT_EQ(play("[SETSWITCH 1 A][SETSWITCH 2 B]" + std::string(text)), keys) << text;
+    }
+    EXPECT_THAT(popups, ElementsAre());
+
+    // A macro played on its own begins a chain of its own.
+    EXPECT_EQ(play("[CASE 1 A]{x}"), "x");
+    EXPECT_EQ(play("[CASE 1 ?]{y}"), "y");
 }
 
 TEST_F(Macros, AnEventStaysUntilItIsTaken) {

@@ -12,7 +12,7 @@ std::string plot_stream(Canvas& canvas, const PlotChoice& choice) {
     while (!job.finished()) {
         PrintRaster band = job.next_band();
         const auto output = canvas.pen.plot_into(band);
-        canvas.renderer.repaint_items();
+        canvas.renderer.repaint_items(choice.every_item_in_every_band ? nullptr : &job.index());
         job.write_band(band);
     }
     return job.stream();

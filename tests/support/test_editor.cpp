@@ -312,6 +312,11 @@ int TestEditor::colour_at(Point world) {
     return screen().pixel(screen_point(shell(), world));
 }
 
+int TestEditor::ink_between(Point corner, Point opposite) {
+    return count_ink(screen(),
+                     PixelBox::spanning(screen_point(shell(), corner), screen_point(shell(), opposite)));
+}
+
 // On a second editor that borrows the drawing, so that this one notices nothing.
 Screen TestEditor::fresh_repaint() {
     TestHost other_host;

@@ -121,6 +121,7 @@ public:
 
     Screen& screen() { return shell().device.screen(); }
     int colour_at(Point world);
+    int ink_between(Point corner, Point opposite);  // the pixels of any colour but 0 in that box
 
     // Whether the drawing area shows nothing that a fresh repaint would not, and lacks at most `holes` of its
     // pixels: erasing takes a few from the neighbours. The command loop's rubber line does not count.

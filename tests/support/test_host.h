@@ -71,7 +71,7 @@ public:
     std::vector<std::string> printed;  // the bytes of each job
     std::vector<std::string> spooled;  // the name of each file
 
-    const Files& files() override { return files_; }
+    Files& files() override { return files_; }
     Clock& clock() override { return time; }
     std::optional<std::string> environment(std::string_view name) override;
     std::optional<PixelSize> desktop_size() override { return desktop; }

@@ -29,7 +29,7 @@ bool point_at_example(Shell& shell, Point start) {
 void collect_lines_like(Shell& shell, Selection& selection, LineAttributes example) {
     shell.messages.show_message(2, Align::CENTRED, "making line pattern");
     DrawItem& pattern = create_polyline(shell.drawing.elements, {}, example);
-    change_on_screen(shell, selection, [&] { selection.collect_line_pattern(pattern); });
+    change_on_screen(shell, selection, [&] { selection.collect_line_pattern(pattern, shell.listener()); });
     if (!pattern.as<Polyline>().segments.empty()) return shell.renderer.repaint_item(pattern);
 
     refuse(shell, "NP lines not found -- line pattern not made");

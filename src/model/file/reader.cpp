@@ -318,6 +318,7 @@ private:
 ReadResult read_drawing_file(DrawingGlobals& drawing, std::string_view text, ReadMode mode,
                              const ReadContext& context) {
     DrawingReader reader(drawing, mode, context);
+    context.listener.notify(Notice::LOADING);
     for_each_line(text, [&](std::string_view line) { reader.read_line(line); });
     return reader.finish();
 }

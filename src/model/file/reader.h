@@ -34,7 +34,8 @@ struct ReadResult {
     bool has_viewpoint = false;  // an S record has set the first and the second point
 };
 
-// The text is as Files::read_text gives it. Whatever cannot be used is reported to the listener and left out.
+// The text is as Files::read_text gives it. The listener hears first that a file is loading; whatever cannot
+// be used is reported to it and left out.
 //
 // A merge or an insertion draws nothing and leaves the ends of its streams loose. In every mode the file may
 // change the first and second point and the view, and the working attributes are loaded afresh at the end.

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 #include "common/text.h"
@@ -23,6 +25,50 @@ std::string text_field(std::string_view rest, std::size_t length) {
 
 constexpr bool takes_texts(Header header) {
     return header != Header::NONE && header != Header::ORIENTATION && header != Header::VIEWPOINT;
+}
+
+constexpr bool may_continue_number(char c) {
+    return is_digit(c) || c == '.' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Reals as the files hold them, "-123.456": the digits make an exact whole number and the decimals an exact
+// power of ten, so the one division rounds as from_chars would. Anything else is left to from_chars.
+std::optional<std::from_chars_result> read_plain_decimal(std::string_view digits, double& value) {
+    constexpr int most_digits = 15;  // below 2^53
+    constexpr std::array<double, most_digits + 1> powers = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* c = digits.data();
+    const char* const end = c + digits.size();
+    const bool negative = c != end && *c == '-';
+    if (negative) ++c;
+
+    std::uint64_t whole = 0;
+    const auto take_digits = [&] {
+        const char* const first = c;
+        for (; c != end && is_digit(*c); ++c) whole = whole * 10 + static_cast<unsigned>(*c - '0');
+        return c - first;
+    };
+    const std::ptrdiff_t integer_digits = take_digits();
+    if (integer_digits == 0) return std::nullopt;
+    std::ptrdiff_t decimals = 0;
+    if (c != end && *c == '.') {
+        ++c;
+        decimals = take_digits();
+        if (decimals == 0) return std::nullopt;
+    }
+    if (integer_digits + decimals > most_digits || (c != end && may_continue_number(*c))) return std::nullopt;
+
+    value = static_cast<double>(whole) / powers[static_cast<std::size_t>(decimals)];
+    if (negative) value = -value;
+    return std::from_chars_result{c, std::errc{}};
+}
+
+template <typename Number>
+std::from_chars_result read_number(std::string_view digits, Number& value) {
+    if constexpr (std::is_same_v<Number, double>) {
+        if (const auto plain = read_plain_decimal(digits, value)) return *plain;
+    }
+    return std::from_chars(digits.data(), digits.data() + digits.size(), value);
 }
 
 }  // namespace
@@ -73,7 +119,7 @@ private:
 
         const std::string_view digits = without_first(rest_.starts_with('+') ? 1 : 0, rest_);
         Number value{};
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        const auto [end, error] = read_number(digits, value);
         stopped_ = error == std::errc::invalid_argument;
         if (stopped_) return;
         rest_.remove_prefix(end - rest_.data());

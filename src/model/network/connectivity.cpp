@@ -139,9 +139,9 @@ void connect_point_to_unit(ConnectionPoint& point, LineEnd end, DrawItem& unit, 
 
 void connect_point_to_units(Elements& elements, ConnectionPoint& point, LineEnd end, const DrawItem& stream,
                             double tolerance) {
-    for (DrawItem& item : elements.items) {
-        if (&item == &stream) return;
-        if (item.is<UnitPolygon>()) connect_point_to_unit(point, end, item, tolerance);
+    for (DrawItem* unit : elements.items.of_kind(ITEM_UNIT_POLYGON)) {
+        if (unit->serial() > stream.serial()) return;
+        connect_point_to_unit(point, end, *unit, tolerance);
     }
 }
 

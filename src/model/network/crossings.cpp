@@ -47,9 +47,10 @@ using GapChange = void (*)(StreamLine&, Segment);
 void change_crossings(Elements& elements, ModelListener& listener, DrawItem& stream, double crossing_gap,
                       GapChange change) {
     auto& line = stream.as<StreamLine>();
-    for (DrawItem& item : elements.items) {
-        auto* other = item.get_if<StreamLine>();
-        if (other == nullptr || other == &line) continue;
+    for (DrawItem* crossed : elements.items.of_kind(ITEM_STREAM_LINE)) {
+        DrawItem& item = *crossed;
+        auto* other = &item.as<StreamLine>();
+        if (other == &line) continue;
         const auto where = segment_intersection(line.segment(), other->segment());
         if (!where || !spans(line.segment(), *where) || !spans(other->segment(), *where)) continue;
 
@@ -176,11 +177,10 @@ std::optional<Point> foot_on_stream(const StreamLine& line, Point point, double 
 
 std::optional<LineHit> find_line_through_point(Elements& elements, Point point, double tolerance,
                                                const DrawItem* limit) {
-    for (DrawItem& item : elements.items) {
-        if (&item == limit) break;
-        const auto* line = item.get_if<StreamLine>();
-        if (line == nullptr) continue;
-        if (const auto foot = foot_on_stream(*line, point, tolerance)) return LineHit{&item, *foot};
+    for (DrawItem* item : elements.items.of_kind(ITEM_STREAM_LINE)) {
+        if (limit != nullptr && item->serial() >= limit->serial()) break;
+        if (const auto foot = foot_on_stream(item->as<StreamLine>(), point, tolerance))
+            return LineHit{item, *foot};
     }
     return std::nullopt;
 }

@@ -1,9 +1,11 @@
 // The connection to the display system. A window needs one for as long as it is open.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "platform/pixel.h"
+#include "platform/window/sdl_library.h"
 
 namespace moxten {
 
@@ -20,7 +22,11 @@ public:
     // What the panels leave of it.
     PixelSize usable_size() const { return usable_size_; }
 
+    // Only while there is a display.
+    const SdlLibrary& sdl() const { return *sdl_; }
+
 private:
+    std::unique_ptr<const SdlLibrary> sdl_;
     std::optional<PixelSize> size_;
     PixelSize usable_size_;
 };

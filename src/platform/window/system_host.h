@@ -18,7 +18,7 @@ public:
     SystemHost();
     ~SystemHost() override;
 
-    const Files& files() override { return files_; }
+    Files& files() override { return files_; }
     Clock& clock() override { return *this; }
     std::optional<std::string> environment(std::string_view name) override;
 

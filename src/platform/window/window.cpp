@@ -18,9 +18,9 @@ constexpr std::chrono::milliseconds short_sleep = 8ms;
 constexpr std::chrono::milliseconds long_sleep = 100ms;
 constexpr std::chrono::milliseconds quiet_before_long_sleep = 1s;
 
-SDL_Window* create_window(PixelSize screen, PixelSize room) {
+SDL_Window* create_window(const SdlLibrary& sdl, PixelSize screen, PixelSize room) {
     const int multiple = std::max(whole_multiple(screen, room), 1);
-    return SDL_CreateWindow("MOXTEN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.width * multiple,
+    return sdl.CreateWindow("MOXTEN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.width * multiple,
                             screen.height * multiple, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
@@ -36,17 +36,18 @@ std::optional<MouseButton> mouse_button(const SDL_MouseButtonEvent& event) {
 }  // namespace
 
 Window::Window(const Desktop& desktop, Screen& screen, Input& input)
-    : screen_(screen),
+    : sdl_(desktop.sdl()),
+      screen_(screen),
       input_(input),
       keyboard_(input),
-      window_(create_window(screen.size(), desktop.usable_size())) {
+      window_(create_window(sdl_, screen.size(), desktop.usable_size()), {&sdl_}) {
     if (!window_) return;
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    renderer_.reset(sdl_.CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) return;
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     screen.width(), screen.height()));
-    SDL_ShowCursor(SDL_DISABLE);
-    SDL_StartTextInput();
+    texture_.reset(sdl_.CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                      screen.width(), screen.height()));
+    sdl_.ShowCursor(SDL_DISABLE);
+    sdl_.StartTextInput();
     frame_due_ = Time::now() + frame_time;
 }
 
@@ -74,7 +75,7 @@ void Window::idle() {
         passes_slept_for_ = short_sleep / idle_pass;
     } else {
         show();
-        const bool woken = SDL_WaitEventTimeout(nullptr, long_sleep.count()) != 0;
+        const bool woken = sdl_.WaitEventTimeout(nullptr, long_sleep.count()) != 0;
         take_events();
         frame_due_ = Time::now() + frame_time;
         passes_slept_for_ = woken ? 0 : long_sleep / idle_pass;
@@ -87,16 +88,16 @@ void Window::move_pointer(Pixel position) {
     take_events();
     input_.set_pointer(position);
     constexpr Uint32 focus = SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS;
-    if ((SDL_GetWindowFlags(window_.get()) & focus) != focus) return;
+    if ((sdl_.GetWindowFlags(window_.get()) & focus) != focus) return;
     warp_target_ = viewport().to_window(position);
-    SDL_WarpMouseInWindow(window_.get(), warp_target_->x, warp_target_->y);
+    sdl_.WarpMouseInWindow(window_.get(), warp_target_->x, warp_target_->y);
 }
 
 Viewport Window::viewport() const {
     PixelSize pixels;
     PixelSize points;
-    SDL_GetRendererOutputSize(renderer_.get(), &pixels.width, &pixels.height);
-    SDL_GetWindowSize(window_.get(), &points.width, &points.height);
+    sdl_.GetRendererOutputSize(renderer_.get(), &pixels.width, &pixels.height);
+    sdl_.GetWindowSize(window_.get(), &points.width, &points.height);
     return {screen_.size(), pixels, points};
 }
 
@@ -118,32 +119,32 @@ bool Window::renew_picture() {
 }
 
 void Window::show_texture() {
-    SDL_RenderClear(renderer_.get());
+    sdl_.RenderClear(renderer_.get());
     const Viewport place = viewport();
     // Sharp pixels would drop whole lines from a picture that is shrunk.
     const bool shrunk = place.size().width < screen_.width();
-    SDL_SetTextureScaleMode(texture_.get(), shrunk ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    sdl_.SetTextureScaleMode(texture_.get(), shrunk ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     const SDL_Rect target = {place.corner().x, place.corner().y, place.size().width, place.size().height};
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
-    SDL_RenderPresent(renderer_.get());
+    sdl_.RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
+    sdl_.RenderPresent(renderer_.get());
 }
 
 void Window::copy_picture_to_texture() {
     void* memory = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture_.get(), nullptr, &memory, &pitch) != 0) return;
+    if (sdl_.LockTexture(texture_.get(), nullptr, &memory, &pitch) != 0) return;
     const Palette palette = picture_.palette;
     for (int row = 0; row < screen_.height(); ++row) {
         const std::span source = std::span(picture_.indexes).subspan(row * screen_.width(), screen_.width());
         Rgb* target = static_cast<Rgb*>(memory) + row * (pitch / sizeof(Rgb));
         std::ranges::transform(source, target, [&](std::uint8_t index) { return palette[index]; });
     }
-    SDL_UnlockTexture(texture_.get());
+    sdl_.UnlockTexture(texture_.get());
 }
 
 void Window::take_events() {
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (sdl_.PollEvent(&event) != 0) {
         take(event);
         last_event_ = Time::now();
     }

@@ -37,9 +37,11 @@ private:
     using Time = std::chrono::steady_clock;
 
     struct Destroy {
-        void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-        void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+        const SdlLibrary* sdl;
+
+        void operator()(SDL_Window* window) const { sdl->DestroyWindow(window); }
+        void operator()(SDL_Renderer* renderer) const { sdl->DestroyRenderer(renderer); }
+        void operator()(SDL_Texture* texture) const { sdl->DestroyTexture(texture); }
     };
 
     struct Picture {
@@ -58,12 +60,13 @@ private:
     void take(const SDL_Event& event);
     void take_motion(WindowPoint point);
 
+    const SdlLibrary& sdl_;
     Screen& screen_;
     Input& input_;
     Keyboard keyboard_;
     std::unique_ptr<SDL_Window, Destroy> window_;
-    std::unique_ptr<SDL_Renderer, Destroy> renderer_;
-    std::unique_ptr<SDL_Texture, Destroy> texture_;
+    std::unique_ptr<SDL_Renderer, Destroy> renderer_{nullptr, {&sdl_}};
+    std::unique_ptr<SDL_Texture, Destroy> texture_{nullptr, {&sdl_}};
     Picture picture_;  // in the texture
     bool exposed_ = true;
     std::optional<WindowPoint> warp_target_;

@@ -101,7 +101,6 @@ public:
             if (choice == QUIT) {
                 ended_ = true;
             } else if (choice == DISPLAY_NAMES) {
-                const ScopedValue pointer_place(drawing_.second_point);
                 display_format_names(shell_);
             } else {
                 hand_out(choice == CREATE_FORMAT ? ask_new_format(shell_) : listed_format(choice));

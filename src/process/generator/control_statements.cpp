@@ -212,7 +212,7 @@ private:
             return "PHASE";
         }
         const StreamOrigin origin = stream_origin(flowsheet_, *stream);
-        if (origin.outlet_count <= 1) {
+        if (!origin.is_numbered()) {
             return origin.unit != nullptr && block_class_ == GENUNIT ? "PHASE1" : "PHASE";
         }
         if (origin.unit == nullptr || block_class_ != EXCHANGER) return "PHASE" + std::to_string(origin.port);
@@ -245,6 +245,7 @@ private:
         for (const StoredPoint record : data_records(term.node)) {
             out_.variation += " MAXIMUM = " + decimal(record.x) + '\n';
         }
+        if (!out_.variation.ends_with('\n')) out_.variation += '\n';
     }
 
     const Flowsheet& flowsheet_;

@@ -5,7 +5,6 @@
 
 #include "common/file_names.h"
 #include "common/text.h"
-#include "model/file/records.h"
 #include "model/network/walks.h"
 #include "process/generator/blocks.h"
 #include "process/generator/groups.h"
@@ -185,24 +184,26 @@ private:
     bool has_fluid_ = false;  // the simulator has been told of one
 };
 
-// The texts of the TT lines at the head of a drawing file, and of the TB lines directly behind them.
+// The texts of the TT lines at the head of a drawing file, and of the TB lines directly behind them. They are
+// the simulator's own, and are copied whole, however long.
 struct Frame {
     std::string top;
     std::string bottom;
 };
 
 Frame read_frame(std::string_view saved_drawing, std::string_view name) {
+    constexpr std::size_t text_start = std::string_view("TT ").size();
     Frame frame;
-    RecordParser parser;
     while (!saved_drawing.empty()) {
         const std::string_view line = saved_drawing.substr(0, saved_drawing.find('\n'));
         saved_drawing.remove_prefix(std::min(line.size() + 1, saved_drawing.size()));
-        const Record record = parser.parse(line);
-        const auto* text = std::get_if<record::SimulatorText>(&record);
-        if (text == nullptr || (text->place == record::Place::TOP && !frame.bottom.empty())) break;
+        const bool is_top = line.starts_with("TT");
+        if (!(is_top || line.starts_with("TB")) || (is_top && !frame.bottom.empty())) break;
 
-        std::string& lines = text->place == record::Place::TOP ? frame.top : frame.bottom;
-        for (const char c : text->text) lines += c == '?' && !name.empty() ? name : std::string_view(&c, 1);
+        std::string& lines = is_top ? frame.top : frame.bottom;
+        for (const char c : without_first(text_start, line)) {
+            lines += c == '?' && !name.empty() ? name : std::string_view(&c, 1);
+        }
         lines += '\n';
     }
     return frame;

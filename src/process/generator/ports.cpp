@@ -14,18 +14,6 @@ constexpr std::size_t column_width = 18;
 constexpr std::size_t max_line_length = 80;
 constexpr std::size_t continuation_indent = 10;
 
-// Where a stream runs on through a point inside a unit, the unit is in both lists of that point. It is no
-// port of its own.
-std::vector<DrawItem*> links_of(const DrawItem& unit, const std::vector<ConnectionPoint*>& points,
-                                std::vector<DrawItem*> ConnectionPoint::*list) {
-    std::vector<DrawItem*> links;
-    for (const ConnectionPoint* point : points) {
-        links.insert(links.end(), (point->*list).begin(), (point->*list).end());
-    }
-    std::erase(links, &unit);
-    return links;
-}
-
 std::string outlet_word(FirstPort first, int number) {
     if (number > 1 || first == FirstPort::OUT1) return "OUT" + std::to_string(number);
     return first == FirstPort::FEED ? "FEED" : "OUT";
@@ -49,8 +37,8 @@ Ports::Ports(Generation& generation, const DrawItem& unit)
       flowsheet_(generation.flowsheet),
       name_(build_element_name(flowsheet_, unit)),
       group_(flowsheet_.group_of(unit)),
-      inlets_(links_of(unit, unit.as<UnitPolygon>().inlets, &ConnectionPoint::in_list)),
-      outlets_(links_of(unit, unit.as<UnitPolygon>().outlets, &ConnectionPoint::out_list)) {}
+      inlets_(inlet_links(unit)),
+      outlets_(outlet_links(unit)) {}
 
 void Ports::write(std::string_view text) {
     if (group_ == nullptr) generation_.sections.data += text;

@@ -70,26 +70,30 @@ void SpecChecks::check_components(const CheckedBlock& block, const std::vector<D
     }
 }
 
+// Nothing is written before the surplus is settled, so that a return to the drawing leaves no statement of
+// the variable behind.
 void SpecChecks::check_variable_specs(const Check& check, int degrees) {
     const bool may_subcool =
         check.block.unit_class == UnitType::EVAPORATOR && check.variable.kind == VariableKind::TEMPERATURE;
+    std::vector<DrawItem*> counted;
     for (DrawItem* entity : check.entities) {
         if (may_subcool && has_phase(*entity, SpecKind::LIQ)) ++degrees;
 
-        SpecPlace place = find_place(check, *entity);
+        const SpecPlace place = find_place(check, *entity);
         report_doubles(place);
         if (is_always_asked(check.block, check.variable)) continue;
+        counted.insert(counted.end(), place.specs.counted.begin(), place.specs.counted.end());
+    }
 
-        std::vector<DrawItem*>& counted = place.specs.counted;
-        while (std::ssize(counted) > degrees) {
-            delete_surplus(*counted.back());
-            counted.pop_back();
-        }
-        degrees -= static_cast<int>(counted.size());
-        for (DrawItem* element : counted) {
-            write_control_statements(generation_, targets_, check.block.unit_class, check.variable.kind,
-                                     *element);
-        }
+    while (std::ssize(counted) > degrees) {
+        DrawItem* surplus = counted.back();
+        delete_surplus(*surplus);
+        std::erase(counted, surplus);
+    }
+    degrees -= static_cast<int>(counted.size());
+    for (DrawItem* element : counted) {
+        write_control_statements(generation_, targets_, check.block.unit_class, check.variable.kind,
+                                 *element);
     }
     if (degrees > 0) satisfy_free_variables(check, degrees);
 }

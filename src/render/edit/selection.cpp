@@ -1,10 +1,12 @@
 #include "render/edit/selection.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/constructors.h"
 #include "model/deletion.h"
 #include "model/network/connectivity.h"
+#include "model/parts.h"
 
 namespace moxten {
 namespace {
@@ -88,23 +90,38 @@ void Selection::delete_texts() {
     }
 }
 
-void Selection::collect_line_pattern(DrawItem& pattern) {
+void Selection::collect_line_pattern(DrawItem& pattern, ModelListener& listener) {
     auto& polyline = pattern.as<Polyline>();
     if (!drawing_.layers.visible(polyline.line.layer)) return;
 
     ModelListener unseen;
     Segment previous;
     for (DrawItem*& item : items_) {
-        const auto* line = item->get_if<PlainLine>();
+        const auto* line = item ? item->get_if<PlainLine>() : nullptr;
         if (line == nullptr || line->line != polyline.line || line->arrowhead > 0.0F) continue;
         if (!inside_window(window_, line->start) || !inside_window(window_, line->end)) continue;
 
         extend_pattern(polyline, previous, line->segment());
         previous = line->segment();
         pattern.texts.splice(pattern.texts.end(), item->texts);
-        delete_draw_item(drawing_, unseen, *std::exchange(item, nullptr));
+        DrawItem& collected = *std::exchange(item, nullptr);
+        const ItemList& items = drawing_.elements.items;
+        DrawItem* before = items.previous(collected);
+        DrawItem* after = delete_draw_item(drawing_, unseen, collected);
+        if (DrawItem* part = emptied_part(items, before, after)) delete_emptied_part(*part, listener);
     }
     std::erase(items_, nullptr);
+}
+
+// The new pattern lies behind every part, so a part whose lines all went into it would not be saved.
+void Selection::delete_emptied_part(DrawItem& start, ModelListener& listener) {
+    std::vector<DrawItem*> markers = part_items(drawing_.elements.items, start);
+    markers.push_back(&start);
+    markers.push_back(&end_marker(start));
+    for (DrawItem*& item : items_) {
+        if (std::ranges::find(markers, item) != markers.end()) item = nullptr;
+    }
+    delete_draw_item(drawing_, listener, start);
 }
 
 }  // namespace moxten

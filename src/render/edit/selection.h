@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/drawing_globals.h"
+#include "model/listener.h"
 #include "render/edit/element_points.h"
 #include "render/edit/group_change.h"
 
@@ -36,10 +37,12 @@ public:
 
     // Replaces the plain lines inside the window that have the pattern's attributes and no arrowhead by
     // copies in the pattern, which also gets their texts. It must be without segments, and stays so when
-    // there is no such line.
-    void collect_line_pattern(DrawItem& pattern);
+    // there is no such line. A part left without an element goes, and the listener hears of its texts.
+    void collect_line_pattern(DrawItem& pattern, ModelListener& listener);
 
 private:
+    void delete_emptied_part(DrawItem& start, ModelListener& listener);
+
     DrawingGlobals& drawing_;
     Box window_;
     std::vector<DrawItem*> items_;

@@ -16,9 +16,6 @@ constexpr double shortest_plotted_arrowhead = 0.5;
 
 constexpr double direction_mark_pixels = 15.0;
 
-// Rounding moves a stroke by less than this many dots.
-constexpr double rounding_margin = 2.0;
-
 double length_of(Segment segment) {
     return point_distance(segment.start, segment.end);
 }
@@ -44,7 +41,7 @@ Box Pen::visible_box() const {
         return Point{(dot.x + offset.x) / dots.x, (dot.y + offset.y) / dots.y};
     };
 
-    const Box bounds = dot_bounds().widened(rounding_margin);
+    const Box bounds = dot_bounds().widened(out_of_sight_margin);
     return {to_world(bounds.min), to_world(bounds.max)};
 }
 

@@ -22,6 +22,10 @@ enum class OutputMode {
 };
 using enum OutputMode;
 
+// In dots or pixels: how far outside the output a box may lie that the pen still draws, because rounding
+// may move its strokes into sight.
+inline constexpr double out_of_sight_margin = 2.0;
+
 // Where a direction mark stands: a little after the start of its segment, or at the end.
 enum class MarkPlace { NEAR_START, AT_END };
 

@@ -26,6 +26,9 @@ public:
     // Something lies in this box of dots, whether it is drawn into the band or not. If any of it is still to
     // be printed, another band must follow.
     virtual void note_extent(const Box& dots) = 0;
+
+    // Whether something so far has asked for another band.
+    virtual bool band_overflow() const = 0;
 };
 
 }  // namespace moxten

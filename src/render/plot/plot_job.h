@@ -2,13 +2,14 @@
 //
 //   while (!job.finished()) {
 //       PrintRaster band = job.next_band();
-//       ... draw everything into it ...
+//       ... draw everything into it, through job.index() ...
 //       job.write_band(band);
 //   }
 #pragma once
 
 #include <string>
 
+#include "render/plot/band_index.h"
 #include "render/plot/print_raster.h"
 
 namespace moxten {
@@ -30,6 +31,9 @@ public:
     // The printer's bytes; all of them once the job is finished.
     const std::string& stream() const { return stream_; }
 
+    // Of the items that are drawn into every band of this job, the last allowed one included.
+    BandIndex& index() { return index_; }
+
 private:
     bool between_pages() const { return bands_written_ % layout_.size.bands_per_page == 0; }
     void write_laser_band(const RasterRows& rows);
@@ -40,6 +44,7 @@ private:
     int bands_written_ = 0;
     bool more_to_the_right_ = true;
     std::string stream_;
+    BandIndex index_;
 };
 
 }  // namespace moxten

@@ -1,16 +1,15 @@
 #include "render/plot/print_raster.h"
 
+#include <algorithm>
+
 namespace moxten {
 
 PrintRaster::PrintRaster(const BandLayout& layout, int index, const LineStyleTable& line_styles)
     : layout_(layout),
       line_styles_(line_styles),
       band_(layout.band(index)),
+      band_box_{{1.0 * band_.min.x, 1.0 * band_.min.y}, {1.0 * band_.max.x, 1.0 * band_.max.y}},
       rows_(layout.size.band_rows, layout.size.row_bytes) {}
-
-Box PrintRaster::band() const {
-    return {{1.0 * band_.min.x, 1.0 * band_.min.y}, {1.0 * band_.max.x, 1.0 * band_.max.y}};
-}
 
 Box PrintRaster::window() const {
     const Point dots = resolution();
@@ -42,11 +41,17 @@ void PrintRaster::fill(PixelBox dots) {
 
 void PrintRaster::fill_laser_row(int row, int first, int last) {
     const std::span<std::uint8_t> bytes = rows_[row];
-    for (int byte = first / 8; byte <= last / 8; ++byte) {
-        const int from = std::max(first - 8 * byte, 0);
-        const int to = std::min(last - 8 * byte, 7);
-        bytes[byte] |= (0xFF >> from) & (0xFF << (7 - to));
+    const int first_byte = first / 8;
+    const int last_byte = last / 8;
+    const auto head = static_cast<std::uint8_t>(0xFF >> first % 8);
+    const auto tail = static_cast<std::uint8_t>(0xFF << (7 - last % 8));
+    if (first_byte == last_byte) {
+        bytes[first_byte] |= head & tail;
+        return;
     }
+    bytes[first_byte] |= head;
+    std::fill(&bytes[first_byte + 1], &bytes[last_byte], std::uint8_t{0xFF});
+    bytes[last_byte] |= tail;
 }
 
 // Neighbouring dots belong to successive passes of a line, and each pass has `pass_group` rows.

@@ -8,18 +8,21 @@
 
 namespace moxten {
 
+// The dots outside which a line of this width sets none, in any band.
+Box line_reach(Segment line, double width, Point resolution);
+
 class PrintRaster final : public PlotTarget {
 public:
     // The band with this index, blank. The layout and the patterns must outlive it.
     PrintRaster(const BandLayout& layout, int index, const LineStyleTable& line_styles);
 
     Point resolution() const override { return layout_.resolution; }
-    Box band() const override;
+    Box band() const override { return band_box_; }
     void plot_line(Segment line, double width, int style) override;
     void draw_span(int x1, int x2, int y) override { fill(PixelBox::spanning({x1, y}, {x2, y})); }
     void note_extent(const Box& dots) override;
 
-    bool band_overflow() const { return band_overflow_; }
+    bool band_overflow() const override { return band_overflow_; }
     const RasterRows& rows() const { return rows_; }
 
     // The band in millimetres of the drawing.
@@ -39,6 +42,7 @@ private:
     const BandLayout& layout_;
     const LineStyleTable& line_styles_;
     PixelBox band_;
+    Box band_box_;
     RasterRows rows_;
     bool band_overflow_ = false;
 };

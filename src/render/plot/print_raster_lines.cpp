@@ -34,7 +34,27 @@ bool is_dash(std::uint16_t pattern, int step, int period) {
     return (pattern >> bit & 1) != 0;
 }
 
+struct LineInDots {
+    Segment dots;
+    Box box;
+    double half_width;  // at least half a dot
+};
+
+LineInDots in_dots(Segment line, double width, Point scale) {
+    const Segment dots = {{line.start.x * scale.x, line.start.y * scale.y},
+                          {line.end.x * scale.x, line.end.y * scale.y}};
+    return {dots, Box::spanning(dots.start, dots.end), std::max(0.5, scale.y * width * 0.5)};
+}
+
+Box reach_of(const LineInDots& line) {
+    return line.box.widened(steepest_slant * line.half_width + 2.0);
+}
+
 }  // namespace
+
+Box line_reach(Segment line, double width, Point resolution) {
+    return reach_of(in_dots(line, width, resolution));
+}
 
 struct PrintRaster::Stroke {
     Pixel start;
@@ -48,15 +68,11 @@ struct PrintRaster::Stroke {
 };
 
 void PrintRaster::plot_line(Segment line, double width, int style) {
-    const Point scale = resolution();
-    const Segment dots = {{line.start.x * scale.x, line.start.y * scale.y},
-                          {line.end.x * scale.x, line.end.y * scale.y}};
-    const Box box = Box::spanning(dots.start, dots.end);
-    const double half_width = std::max(0.5, scale.y * width * 0.5);
-    if (box.max.x > band_.max.x + half_width) band_overflow_ = true;
-    if (!band().meets(box.widened(steepest_slant * half_width + 2.0))) return;
+    const LineInDots in = in_dots(line, width, resolution());
+    if (in.box.max.x > band_.max.x + in.half_width) band_overflow_ = true;
+    if (!band().meets(reach_of(in))) return;
 
-    const std::optional<Stroke> stroke = stroke_of(line, dots, width);
+    const std::optional<Stroke> stroke = stroke_of(line, in.dots, width);
     if (!stroke) return;
     const int thinnest_rounded = layout_.size.head.laser_raster() ? 2 : 1;
     if (style == solid_style && stroke->half_thickness >= thinnest_rounded) {
@@ -67,7 +83,8 @@ void PrintRaster::plot_line(Segment line, double width, int style) {
 }
 
 std::optional<PrintRaster::Stroke> PrintRaster::stroke_of(Segment line, Segment dots, double width) const {
-    const std::optional<Segment> piece = segment_in_window(dots, reachable_dots);
+    const bool reachable = reachable_dots.contains(dots.start) && reachable_dots.contains(dots.end);
+    const std::optional<Segment> piece = reachable ? dots : segment_in_window(dots, reachable_dots);
     if (!piece) return std::nullopt;
     const Pixel start = {to_dot(piece->start.x), to_dot(piece->start.y)};
     const Pixel end = {to_dot(piece->end.x), to_dot(piece->end.y)};
@@ -81,13 +98,16 @@ std::optional<PrintRaster::Stroke> PrintRaster::stroke_of(Segment line, Segment 
     const Point vector = line.vector();
     const double extent = std::abs(along_x ? vector.x : vector.y);
     if (extent <= least_extent) return std::nullopt;
+    const int dash_steps = along_rows ? layout_.size.head.dash_steps : line_axis_dash_steps;
+
+    // However it slants, a line thinner than half a dot is one dot thick.
+    if (resolution().x * width < 0.5) return Stroke{start, end, along_x, 0, dash_steps};
     const double half_width = 0.5 * width * std::min(std::hypot(vector.x, vector.y) / extent, steepest_slant);
 
     // Where dots are not square, the coarser axis decides whether the line is thick at all.
     int half_thickness = std::max(to_dot(resolution().x * half_width), 0);
     if (along_rows && half_thickness > 0) half_thickness = to_dot(resolution().y * half_width);
-    return Stroke{start, end, along_x, half_thickness,
-                  along_rows ? layout_.size.head.dash_steps : line_axis_dash_steps};
+    return Stroke{start, end, along_x, half_thickness, dash_steps};
 }
 
 // Bresenham's steps in closed form, so that they can begin anywhere. The end point is not one of them.
@@ -104,13 +124,23 @@ void PrintRaster::plot_steps(const Stroke& stroke, std::uint16_t pattern) {
 
     const int to_min = (stroke.turned(band_.min).x - start.x) * sign.x;
     const int to_max = (stroke.turned(band_.max).x - start.x) * sign.x;
+    const int first = std::max(std::min(to_min, to_max), 0);
     const int last = std::min(std::max(to_min, to_max), steps - 1);
+    if (first > last) return;
+
+    // The offset across is (2 rise step + steps - 1) / (2 steps), carried on from step to step.
+    const std::int64_t divisor = std::int64_t{2} * steps;
+    const std::int64_t numerator = 2 * rise * first + steps - 1;
+    auto across = static_cast<int>(numerator / divisor);
+    std::int64_t remainder = numerator % divisor;
+
     const Pixel side = {0, stroke.half_thickness};
-    for (int step = std::max(std::min(to_min, to_max), 0); step <= last; ++step) {
-        if (!is_dash(pattern, step, stroke.dash_steps)) continue;
-        const auto across = static_cast<int>((2 * rise * step + steps - 1) / (std::int64_t{2} * steps));
-        const Pixel middle = start + Pixel{sign.x * step, sign.y * across};
-        fill({stroke.turned(middle - side), stroke.turned(middle + side)});
+    for (int step = first; step <= last; ++step) {
+        if (pattern == solid_pattern || is_dash(pattern, step, stroke.dash_steps)) {
+            const Pixel middle = start + Pixel{sign.x * step, sign.y * across};
+            fill({stroke.turned(middle - side), stroke.turned(middle + side)});
+        }
+        for (remainder += 2 * rise; remainder >= divisor; remainder -= divisor) ++across;
     }
 }
 

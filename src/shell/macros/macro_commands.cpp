@@ -111,7 +111,7 @@ bool MacroPlayer::nested_macro(const std::string& arguments) {
 
 bool MacroPlayer::repeat(const std::string& arguments) {
     const int count = leading_number(arguments).value_or(0);
-    return count >= 1 && frame().read_repeat_block(count);
+    return count >= 1 && frame().read_repeat_block(count, case_chain_);
 }
 
 bool MacroPlayer::ask_point(const std::string& arguments) {
@@ -193,7 +193,9 @@ bool MacroPlayer::set_switch(const std::string& arguments) {
 
 bool MacroPlayer::case_block(const std::string& arguments) {
     const auto n = numbered(arguments);
-    return n && !n->rest.empty() && frame().read_case_block(n->rest[0], switch_letter(n->number));
+    if (!n || n->rest.empty()) return false;
+    const bool runs = case_chain_.runs(n->rest[0], switch_letter(n->number));
+    return frame().read_repeat_block(runs ? 1 : 0, case_chain_);
 }
 
 bool MacroPlayer::if_block(const std::string& arguments) {
@@ -203,7 +205,7 @@ bool MacroPlayer::if_block(const std::string& arguments) {
     const auto b = leading_number(arguments.substr(at + 1));
     if (!a || !b) return false;
     const char relation = *a < *b ? '<' : (*a > *b ? '>' : '=');
-    return frame().read_repeat_block(relation == arguments[at] ? 1 : 0);
+    return frame().read_repeat_block(relation == arguments[at] ? 1 : 0, case_chain_);
 }
 
 bool MacroPlayer::display(const std::string& arguments) {

@@ -6,8 +6,20 @@
 
 namespace moxten {
 
-std::optional<char> MacroFrame::next() {
-    finish_blocks();
+bool CaseChain::runs(char letter, char setting) {
+    const bool is_default = letter == '?';
+    const bool runs = upper_case(letter) == upper_case(setting) || (is_default && !has_run);
+    // A default case closes its chain as it is read: the cases in its block and behind it begin a new one.
+    if (is_default) {
+        has_run = false;
+    } else if (runs) {
+        has_run = true;
+    }
+    return runs;
+}
+
+std::optional<char> MacroFrame::next(CaseChain& chain) {
+    finish_blocks(chain);
     if (before_next_case()) position_ = text_.find_first_not_of(" \t", position_);
     if (position_ == text_.size()) return std::nullopt;
     const char c = text_[position_++];
@@ -19,10 +31,10 @@ std::optional<char> MacroFrame::next() {
     return c;
 }
 
-void MacroFrame::finish_blocks() {
+void MacroFrame::finish_blocks(CaseChain& chain) {
     while (!blocks_.empty() && position_ == blocks_.back().end) {
         RepeatFrame& block = blocks_.back();
-        case_has_run_ = block.settles_chain;
+        chain.after_block = true;
         if (--block.count > 0 && block.start != block.end) {
             position_ = block.start;
         } else {
@@ -47,7 +59,7 @@ std::string MacroFrame::read_command() {
     return command;
 }
 
-bool MacroFrame::read_repeat_block(int count) {
+bool MacroFrame::read_repeat_block(int count, CaseChain& chain) {
     const std::size_t open = text_.find_first_not_of(" ]", position_);
     if (open >= limit() || text_[open] != '{') return false;
     std::size_t end = open;
@@ -62,17 +74,8 @@ bool MacroFrame::read_repeat_block(int count) {
     } else {
         position_ = end + 1;
         after_block_ = true;
+        chain.after_block = true;
     }
-    return true;
-}
-
-bool MacroFrame::read_case_block(char letter, char setting) {
-    const bool is_default = letter == '?';
-    const bool runs = upper_case(letter) == upper_case(setting) || (is_default && !case_has_run_);
-    if (!read_repeat_block(runs ? 1 : 0)) return false;
-    // The block may hold a chain of its own, so this chain's state waits for its end.
-    if (runs) blocks_.back().settles_chain = !is_default;
-    if (runs || is_default) case_has_run_ = false;
     return true;
 }
 

@@ -52,6 +52,7 @@ bool MacroPlayer::start(char letter, std::string_view library) {
         return false;
     }
     console_.show(2, "Using macro " + name);
+    if (frames_.empty()) case_chain_ = {};
     frames_.emplace_back(letter, std::move(*text));
     return true;
 }
@@ -70,12 +71,12 @@ bool MacroPlayer::advance() {
     if (const Command* command = std::exchange(pending_, nullptr)) {
         return (this->*command->run)(command_text_.substr(command->keyword.size()));
     }
-    const std::optional<char> c = frame().next();
+    const std::optional<char> c = frame().next(case_chain_);
     if (!c) return end();
     last_character_ = *c;
     if (*c == '\n') return true;
     if (*c == '[') return read_command();
-    frame().end_case_chain();
+    case_chain_.item(false);
     events_.emplace_back(MacroKey{static_cast<unsigned char>(*c)});
     return true;
 }
@@ -88,7 +89,7 @@ bool MacroPlayer::read_command() {
         upper_case(text.substr(0, keyword_length)) + text.substr(std::min(keyword_length, text.size()));
     if (text.size() >= macro_text_limit) return false;
     command_text_ = substitute_macro_variables(command_text_);
-    if (!command_text_.starts_with("CASE")) frame().end_case_chain();
+    case_chain_.item(command_text_.starts_with("CASE"));
     if (command_text_ == "END") return end();
     if (command_text_.starts_with("COMMENT")) return true;
 

@@ -114,6 +114,7 @@ private:
     std::string command_text_;
     char last_character_ = ' ';
     bool paused_ = false;
+    CaseChain case_chain_;
 
     std::array<std::int16_t, macro_variable_count> variables_{};
     std::array<char, macro_variable_count> switches_{};

@@ -106,13 +106,13 @@ void prepare_screen(Shell& shell) {
 
 }  // namespace
 
-RepaintEnd repaint_drawing(Shell& shell) {
+RepaintEnd repaint_drawing(Shell& shell, BandIndex* index) {
     const bool plotting = shell.pen.output_mode() == OUTPUT_PLOT;
     if (!plotting) prepare_screen(shell);
 
     RepaintEnd end = RepaintEnd::COMPLETE;
     if (plotting || shell.input.macro_active()) {
-        shell.renderer.repaint_items();
+        shell.renderer.repaint_items(index);
     } else {
         end = repaint_interruptibly(shell);
     }

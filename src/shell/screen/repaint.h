@@ -3,6 +3,7 @@
 
 #include "common/draw_item.h"
 #include "model/picking.h"
+#include "render/plot/band_index.h"
 
 namespace moxten {
 
@@ -11,8 +12,9 @@ class Shell;
 // The last of 'I' and 'Q' that the user typed meanwhile. Only 'I' stops the drawing.
 enum class RepaintEnd { COMPLETE, INTERRUPTED, QUIT };
 
-// In a plot it only hands every item to the pen. Ends by loading the mode settings.
-RepaintEnd repaint_drawing(Shell& shell);
+// In a plot it only hands the items to the pen, through the index when there is one. Ends by loading the
+// mode settings.
+RepaintEnd repaint_drawing(Shell& shell, BandIndex* index = nullptr);
 
 // Makes the next repaint take the view as its new region.
 void force_optimisation(Shell& shell);

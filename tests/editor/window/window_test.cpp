@@ -312,6 +312,27 @@ TEST(WindowLinePattern, CollectsTheLinesThatAreLikeTheExample) {
     expect_ended_cleanly(editor);
 }
 
+// The new pattern comes behind both parts. The names lie outside the window.
+TEST(WindowLinePattern, APartWhoseLinesAllGoIntoThePatternGoesWithItsName) {
+    const std::string kept =
+        "PA start of KEPT.PAR\nLN 100 120 200 120 2 3 11 0.5 0\nLN 100 115 200 115 2 4 11 0.5 0\n"
+        "PA end of KEPT.PAR 1 1 0 0 0\n T 250 300 4 3 0 7 2 2 KEPT\n";
+    TestEditor editor(
+        "PA start of RUNGS.PAR\nLN 100 100 200 100 2 3 11 0.5 0\nLN 100 110 200 110 2 3 11 0.5 0\n"
+        "PA end of RUNGS.PAR 1 1 0 0 0\n T 100 300 4 3 0 7 2 2 RUNGS\n" +
+        kept);
+    select(editor).word("Make").word("Line pattern").middle({150, 109});
+    save_picture(editor.screen(), "part_emptied_into_a_pattern");
+
+    EXPECT_EQ(editor.items(),
+              "PA start of KEPT.PAR\nLN 100 115 200 115 2 4 11 0.5 0\nPA end of KEPT.PAR 1 1 0 0 0\n"
+              " T 250 300 4 3 0 7 2 2 KEPT\nPL 100 100 200 100 2 3 11 0.5\n P 0 10 0 10 2\n");
+    EXPECT_EQ(editor.drawing().elements.items.size(), 4U);
+    EXPECT_EQ(editor.ink_between({99, 299}, {116, 305}), 0);
+    EXPECT_GT(editor.ink_between({249, 299}, {263, 305}), 0);
+    expect_ended_cleanly(editor);
+}
+
 TEST(WindowLinePattern, RefusalsLeaveNoPattern) {
     const std::pair<std::string_view, const char*> cases[] = {
         {sample::stream.records, "NP line not found -- line pattern not made"},

@@ -78,7 +78,7 @@ TEST(Reader, DrawsAndConnectsAtItsOwnToleranceWhateverTheView) {
                       " V 10 0.25 1 1 3 1\n V 10 0.35 1 1 3 1\n");
     EXPECT_EQ(plant.drawing.elements.points.size(), 4U);
     EXPECT_THAT(plant.listener.drawn, ElementsAre(1, 2, 4, 5));
-    EXPECT_THAT(plant.listener.notices, ElementsAre(Notice::LINE_TOO_SHORT));
+    EXPECT_THAT(plant.listener.notices, ElementsAre(Notice::LOADING, Notice::LINE_TOO_SHORT));
     EXPECT_EQ(plant.item(4).as<UnitPolygon>().vertices.size(), 6U);
     EXPECT_EQ(plant.item(4).as<UnitPolygon>().inlets.size(), 1U);
 }

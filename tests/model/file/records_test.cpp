@@ -1,5 +1,8 @@
 #include "model/file/records.h"
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <limits>
 #include <random>
 
@@ -70,6 +73,45 @@ TEST(Records, NumbersComeOutAsPrintfGivesThem) {
     for (const double v : values) {
         EXPECT_EQ(line_of(record::Spec{{{v, v}, v, v, v}, v, SpecKind::SET, "X"}),
                   formatted(" S %10.3f %10.3f %6.3f %6.3f %7.2f %g  1 X\n", v, v, v, v, v, v));
+    }
+}
+
+// The reals of a file are read on a quicker path than from_chars, and must come out as it reads them.
+TEST(Records, RealsAreReadToTheNearestDouble) {
+    std::mt19937_64 random(2);
+    std::vector<std::string> numbers = {"0",
+                                        "-0.000",
+                                        "1.",
+                                        ".5",
+                                        "-.5",
+                                        "1.5e3",
+                                        "2E-2",
+                                        "1.5.5",
+                                        "0x10",
+                                        "7-3",
+                                        "9,5",
+                                        "12a",
+                                        "0.1",
+                                        "-99.99",
+                                        "00012.500",
+                                        "123456789012345",
+                                        "1234567890123456",
+                                        "0.1234567890123456789",
+                                        "9007199254740993",
+                                        "4.35",
+                                        "0.30000000000000004"};
+    for (int i = 0; i < 2000; ++i) {
+        std::string digits = std::to_string(random() >> (random() % 64));
+        const auto point = random() % (digits.size() + 2);
+        if (point < digits.size()) digits.insert(point, ".");
+        numbers.push_back(random() % 2 == 0 ? digits : "-" + digits);
+    }
+    for (const std::string& number : numbers) {
+        double expected = 0.0;
+        std::from_chars(number.data(), number.data() + number.size(), expected);
+        const auto read = std::get<record::Extents>(RecordParser().parse("E " + number + " 1 2 3"));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read.box.min.x), std::bit_cast<std::uint64_t>(expected))
+            << number;
     }
 }
 

@@ -170,7 +170,8 @@ LN 8.005 1 8 9 1 2 5 0.1 0
 LN 13.005 1 13 7 1 2 5 0.1 0
 )");
     Selection selection(test.drawing, window);
-    selection.collect_line_pattern(create_polyline(test.drawing.elements, {}, {1, 2, 5, 0.1F}));
+    selection.collect_line_pattern(create_polyline(test.drawing.elements, {}, {1, 2, 5, 0.1F}),
+                                   test.listener);
     EXPECT_EQ(selection.items().size(), 3U);
     EXPECT_EQ(test.items(),
               others + "PL 2 1 2 9 1 2 5 0.1\n P 2 0 2 0 3\n P 5 0 5 -2 1\n T 5 5 3 2 0 7 2 0 KEPT\n");

@@ -23,6 +23,7 @@ struct RecordingBand : PlotTarget {
     void plot_line(Segment line, double width, int style) override { lines.push_back({line, width, style}); }
     void draw_span(int x1, int, int y) override { dots.push_back({x1, y}); }
     void note_extent(const Box& box) override { overflow = overflow || box.max.x > band().max.x; }
+    bool band_overflow() const override { return overflow; }
 
     std::vector<Line> lines;
     std::vector<Pixel> dots;

@@ -169,6 +169,7 @@ public:
     }
     void draw_span(int, int, int) override { ADD_FAILURE(); }
     void note_extent(const Box& box) override { overflow = overflow || box.max.x > band().max.x; }
+    bool band_overflow() const override { return overflow; }
 
     std::optional<Box> ink;
     bool overflow = false;
