@@ -1,6 +1,7 @@
 #include "tools/hpgl/plotter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,9 @@ namespace {
 constexpr double plotter_unit = 0.025;  // millimetres
 constexpr int pen_count = 8;
 constexpr std::size_t name_length = 2;  // of every command
+constexpr std::size_t most_values = 3;
+constexpr std::size_t longest_command = name_length + most_values * (longest_fixed + 1);
+constexpr std::size_t longest_item = longest_command + 1;  // with the line break before it
 constexpr std::size_t longest_line = 78;
 constexpr double direction_length = 50.0;
 
@@ -25,19 +29,21 @@ constexpr std::string_view initialisation = "IN;\033.I161;;17:\033.N;19:";
 
 template <int decimals, typename... Numbers>
 void Plotter::command(std::string_view name, Numbers... values) {
-    std::array<char, name_length + sizeof...(values) * (longest_fixed + 1)> item;
-    char* end = std::copy_n(name.data(), name_length, item.data());
-    for (const double value : {static_cast<double>(values)...}) {
-        end = write_fixed(end, value, decimals);
-        *end++ = ',';
-    }
+    static_assert(sizeof...(values) <= most_values);
+    char* end = std::copy_n(name.data(), name_length, next_item());
+    ((end = write_fixed(end, static_cast<double>(values), decimals), *end++ = ','), ...);
     end[-1] = ';';
-    plot_output({item.data(), end});
+    end_item(end);
 }
 
 Plotter::Plotter(const Dialect& dialect, const PlotOptions& options, OutputFile& output)
     : dialect_(dialect), options_(options), output_(output) {
     plot_output(initialisation);
+}
+
+void Plotter::finish() {
+    plot_output("\n");
+    flush();
 }
 
 void Plotter::pen_up() {
@@ -158,12 +164,43 @@ void Plotter::plot_absolute(Point target) {
 }
 
 void Plotter::plot_output(std::string_view item) {
-    if (line_length_ + item.size() > longest_line) {
-        output_.append('\n');
+    if (item.size() > longest_command) {
+        flush();
+        if (line_length_ + item.size() > longest_line) {
+            output_.append('\n');
+            line_length_ = 0;
+        }
+        output_.append(item);
+        line_length_ += item.size();
+        return;
+    }
+    char* const start = next_item();
+    std::memcpy(start, item.data(), item.size());
+    end_item(start + item.size());
+}
+
+char* Plotter::next_item() {
+    if (pending_.size() - pending_size_ < longest_item) flush();
+    return pending_.data() + pending_size_;
+}
+
+// A line break before the item moves it up by one.
+void Plotter::end_item(char* end) {
+    char* const start = pending_.data() + pending_size_;
+    const auto length = static_cast<std::size_t>(end - start);
+    if (line_length_ + length > longest_line) {
+        std::memmove(start + 1, start, length);
+        *start = '\n';
+        ++pending_size_;
         line_length_ = 0;
     }
-    output_.append(item);
-    line_length_ += item.size();
+    pending_size_ += length;
+    line_length_ += length;
+}
+
+void Plotter::flush() {
+    output_.append({pending_.data(), pending_size_});
+    pending_size_ = 0;
 }
 
 }  // namespace moxten

@@ -2,6 +2,7 @@
 // would change nothing. Points and lengths are given in millimetres of the drawing.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -27,7 +28,8 @@ public:
     // Writes the initialisation.
     Plotter(const Dialect& dialect, const PlotOptions& options, OutputFile& output);
 
-    void finish() { plot_output("\n"); }
+    // Hands the last of the output to the file.
+    void finish();
 
     void pen_up();
     void pen_down();
@@ -63,10 +65,19 @@ private:
     template <int decimals = 0, typename... Numbers>
     void command(std::string_view name, Numbers... values);
 
+    // An item is written where the next one goes, which has room for the longest, and ends there.
+    char* next_item();
+    void end_item(char* end);
+    void flush();
+
     const Dialect& dialect_;
     PlotOptions options_;
     OutputFile& output_;
     std::size_t line_length_ = 0;
+
+    // Items are written straight into place, and reach the file a block at a time.
+    std::array<char, 16 * 1024> pending_;
+    std::size_t pending_size_ = 0;
 
     bool pen_is_down_ = false;
     std::optional<int> pen_;
