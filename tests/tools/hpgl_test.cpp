@@ -208,6 +208,29 @@ TEST(Hpgl, BreaksLinesBeforeTheyPass78Characters) {
     EXPECT_EQ(folder.read("A.WP"), std::string(initialisation) +
                                        "SP1;LT;PA400,400;PD;PA800,400;PU;PA400,440;PD;PA800,440;\n"
                                        "PU;PA400,480;PD;PA800,480;\n");
+
+    // Far more output than is held back before it reaches the file.
+    folder.write("A.DRA", "PL 10 10 20 10 1 1 1 0\n P 0 1 0 1 3000\n");
+    EXPECT_EQ(folder.run(hpplot_main, {"A"}), 0);
+    std::string expected(initialisation);
+    std::size_t line_length = expected.size();
+    const auto add = [&](const std::string& item) {
+        if (line_length + item.size() > 78) {
+            expected += '\n';
+            line_length = 0;
+        }
+        expected += item;
+        line_length += item.size();
+    };
+    for (const char* item : {"SP1;", "LT;", "PA400,400;", "PD;", "PA800,400;"}) add(item);
+    for (int y = 440; y <= 400 + 3000 * 40; y += 40) {
+        add("PU;");
+        add(formatted("PA400,%d;", y));
+        add("PD;");
+        add(formatted("PA800,%d;", y));
+    }
+    add("\n");
+    EXPECT_EQ(folder.read("A.HP"), expected);
 }
 
 }  // namespace
