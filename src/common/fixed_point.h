@@ -1,7 +1,6 @@
 // Reals as "%.*f" prints them, for files that hold them by the hundred thousand.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -41,10 +40,11 @@ inline char* write_whole(char* start, std::uint64_t value) {
         return std::to_chars(start, start + longest_whole, value).ptr;
     }
     // Eight digits from two groups, less the leading zeros. A number of b bits has b log10(2) digits or one
-    // more, and 1233 / 4096 is just below log10(2).
+    // more, and 1233 / 4096 is just below log10(2). An odd number has as many digits, and 0 counts as 1.
     const auto number = static_cast<std::uint32_t>(value);
-    const int fewer = std::bit_width(number) * 1233 >> 12;
-    const int count = std::max(1, fewer + static_cast<int>(number >= powers_of_ten[fewer]));
+    const std::uint32_t odd = number | 1;
+    const int fewer = std::bit_width(odd) * 1233 >> 12;
+    const int count = fewer + static_cast<int>(odd >= powers_of_ten[fewer]);
     const std::uint64_t first = digit_groups[number / 10'000];
     const std::uint64_t last = digit_groups[number % 10'000];
     const std::uint64_t kept = (first | last << 32) >> 8 * (8 - count);
