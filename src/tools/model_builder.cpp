@@ -5,6 +5,12 @@
 #include "model/constructors.h"
 
 namespace moxten {
+namespace {
+
+// Those of a box, whose first corner comes again at the end.
+constexpr std::size_t most_common_vertices = 5;
+
+}  // namespace
 
 void ModelBuilder::add_line_to_model(const record::Stream& stream) {
     ConnectionPoint& start = index_.find_or_add_point(stream.segment.start, converter_tolerance).point;
@@ -20,7 +26,10 @@ void ModelBuilder::add_line_to_model(const record::Line& line) {
 void ModelBuilder::add_polygon_to_model(const record::Polygon& polygon) {
     PolygonVertex first{stored(polygon.position), polygon.line.attributes()};
     first.line.colour = 0;
-    element_ = UnitPolygon{.vertices = {first}};
+    UnitPolygon unit;
+    unit.vertices.reserve(most_common_vertices);
+    unit.vertices.push_back(first);
+    element_ = std::move(unit);
     last_vertex_ = polygon.position;
 }
 
