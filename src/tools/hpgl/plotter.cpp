@@ -16,7 +16,7 @@ namespace {
 constexpr double plotter_unit = 0.025;  // millimetres
 constexpr int pen_count = 8;
 constexpr std::size_t name_length = 2;  // of every command
-constexpr std::size_t most_values = 3;
+constexpr std::size_t most_values = 3;  // of "AA"
 constexpr std::size_t longest_command = name_length + most_values * (longest_fixed + 1);
 constexpr std::size_t longest_item = longest_command + 1;  // with the line break before it
 constexpr std::size_t longest_line = 78;
@@ -164,6 +164,7 @@ void Plotter::plot_absolute(Point target) {
 }
 
 void Plotter::plot_output(std::string_view item) {
+    // The block only keeps room for the longest command.
     if (item.size() > longest_command) {
         flush();
         if (line_length_ + item.size() > longest_line) {
