@@ -49,8 +49,10 @@ void SegmentIndex::lay_out_grid() {
 
     // Counted first, then filled in from the back, so that each cell lists its entries in their order.
     cell_starts_.assign(columns_ * rows_ + 1, 0);
+    std::vector<CellSpan> spans;
+    spans.reserve(entries_.size());
     for (const Entry& entry : entries_) {
-        const CellSpan span = cells_near(entry);
+        const CellSpan& span = spans.emplace_back(cells_near(entry));
         if (span.count() > most_cells_of_entry) continue;
         for (std::size_t row = span.first_row; row <= span.last_row; ++row) {
             for (std::size_t column = span.first_column; column <= span.last_column; ++column) {
@@ -62,7 +64,7 @@ void SegmentIndex::lay_out_grid() {
     cell_entries_.resize(cell_starts_.back());
     std::vector<std::size_t> filled(cell_starts_.begin(), cell_starts_.end() - 1);
     for (std::size_t index = 0; index < entries_.size(); ++index) {
-        const CellSpan span = cells_near(entries_[index]);
+        const CellSpan& span = spans[index];
         if (span.count() > most_cells_of_entry) {
             wide_entries_.push_back(index);
             continue;
