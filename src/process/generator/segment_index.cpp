@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "model/picking.h"
 
@@ -14,6 +15,11 @@ constexpr std::size_t most_cells_of_entry = 64;
 
 Box near_box(StoredPoint start, StoredPoint end) {
     return Box::spanning(start, end).widened(close_distance);
+}
+
+bool is_finite(const Box& box) {
+    return std::isfinite(box.min.x) && std::isfinite(box.min.y) && std::isfinite(box.max.x) &&
+           std::isfinite(box.max.y);
 }
 
 }  // namespace
@@ -31,13 +37,21 @@ SegmentIndex::SegmentIndex(const ItemList& items, ItemKind mask) {
     if (!entries_.empty()) lay_out_grid();
 }
 
-// About as many cells as entries, and never more than a few times that.
+// About as many cells as entries, and never more than a few times that. An entry that reaches no finite
+// place (an infinite or undefined coordinate) stays out of the grid and is tried at every search.
 void SegmentIndex::lay_out_grid() {
-    bounds_ = near_box(entries_.front().start, entries_.front().end);
+    bool any_finite = false;
     for (const Entry& entry : entries_) {
         const Box near = near_box(entry.start, entry.end);
+        if (!is_finite(near)) continue;
+        if (!std::exchange(any_finite, true)) bounds_ = near;
         bounds_.include(near.min);
         bounds_.include(near.max);
+    }
+    if (!any_finite) {
+        wide_entries_.resize(entries_.size());
+        std::iota(wide_entries_.begin(), wide_entries_.end(), std::size_t{0});
+        return;
     }
     const auto count = static_cast<double>(entries_.size());
     const double width = bounds_.width();
@@ -53,7 +67,7 @@ void SegmentIndex::lay_out_grid() {
     spans.reserve(entries_.size());
     for (const Entry& entry : entries_) {
         const CellSpan& span = spans.emplace_back(cells_near(entry));
-        if (span.count() > most_cells_of_entry) continue;
+        if (span.apart) continue;
         for (std::size_t row = span.first_row; row <= span.last_row; ++row) {
             for (std::size_t column = span.first_column; column <= span.last_column; ++column) {
                 ++cell_starts_[row * columns_ + column + 1];
@@ -65,7 +79,7 @@ void SegmentIndex::lay_out_grid() {
     std::vector<std::size_t> filled(cell_starts_.begin(), cell_starts_.end() - 1);
     for (std::size_t index = 0; index < entries_.size(); ++index) {
         const CellSpan& span = spans[index];
-        if (span.count() > most_cells_of_entry) {
+        if (span.apart) {
             wide_entries_.push_back(index);
             continue;
         }
@@ -79,9 +93,12 @@ void SegmentIndex::lay_out_grid() {
 
 SegmentIndex::CellSpan SegmentIndex::cells_near(const Entry& entry) const {
     const Box near = near_box(entry.start, entry.end);
+    if (!is_finite(near)) return {.apart = true};
     const std::size_t first = cell_at(near.min.x, near.min.y);
     const std::size_t last = cell_at(near.max.x, near.max.y);
-    return {first % columns_, last % columns_, first / columns_, last / columns_};
+    CellSpan span{first % columns_, last % columns_, first / columns_, last / columns_};
+    span.apart = span.count() > most_cells_of_entry;
+    return span;
 }
 
 // For a point within the bounds. It grows with x and with y, so a point within the near box of an entry lies
@@ -94,10 +111,11 @@ std::size_t SegmentIndex::cell_at(double x, double y) const {
 
 DrawItem* SegmentIndex::first_at(Point point, Test test) const {
     DrawItem* found = nullptr;
-    if (entries_.empty() || !bounds_.contains(point)) return found;
-    const std::size_t cell = cell_at(point.x, point.y);
-    const std::size_t* listed = cell_entries_.data();
-    test_entries(listed + cell_starts_[cell], listed + cell_starts_[cell + 1], point, test, found);
+    if (!cell_starts_.empty() && bounds_.contains(point)) {
+        const std::size_t cell = cell_at(point.x, point.y);
+        const std::size_t* listed = cell_entries_.data();
+        test_entries(listed + cell_starts_[cell], listed + cell_starts_[cell + 1], point, test, found);
+    }
     test_entries(wide_entries_.data(), wide_entries_.data() + wide_entries_.size(), point, test, found);
     return found;
 }

@@ -27,7 +27,8 @@ private:
     };
 
     struct CellSpan {
-        std::size_t first_column, last_column, first_row, last_row;
+        std::size_t first_column = 0, last_column = 0, first_row = 0, last_row = 0;
+        bool apart = false;  // listed apart from the grid, and tried at every search
         std::size_t count() const { return (last_column - first_column + 1) * (last_row - first_row + 1); }
     };
 
