@@ -88,6 +88,10 @@ std::optional<PrintRaster::Stroke> PrintRaster::stroke_of(Segment line, Segment 
     if (!piece) return std::nullopt;
     const Pixel start = {to_dot(piece->start.x), to_dot(piece->start.y)};
     const Pixel end = {to_dot(piece->end.x), to_dot(piece->end.y)};
+    // However it slants, a line thinner than half a dot is one dot thick, and from a dot to itself it has
+    // no steps.
+    const bool thin = resolution().x * width < 0.5;
+    if (thin && start == end) return std::nullopt;
 
     // A diagonal is stepped along the row axis, which is y on a portrait page.
     const bool portrait = layout_.size.paper.portrait;
@@ -100,8 +104,7 @@ std::optional<PrintRaster::Stroke> PrintRaster::stroke_of(Segment line, Segment 
     if (extent <= least_extent) return std::nullopt;
     const int dash_steps = along_rows ? layout_.size.head.dash_steps : line_axis_dash_steps;
 
-    // However it slants, a line thinner than half a dot is one dot thick.
-    if (resolution().x * width < 0.5) return Stroke{start, end, along_x, 0, dash_steps};
+    if (thin) return Stroke{start, end, along_x, 0, dash_steps};
     const double half_width = 0.5 * width * std::min(std::hypot(vector.x, vector.y) / extent, steepest_slant);
 
     // Where dots are not square, the coarser axis decides whether the line is thick at all.
@@ -134,14 +137,32 @@ void PrintRaster::plot_steps(const Stroke& stroke, std::uint16_t pattern) {
     auto across = static_cast<int>(numerator / divisor);
     std::int64_t remainder = numerator % divisor;
 
-    const Pixel side = {0, stroke.half_thickness};
+    // The dots of neighbouring steps at the same offset across are filled as one box.
+    struct Run {
+        int first_step;
+        int last_step;
+        int across;
+    };
+    std::optional<Run> run;
+    const auto fill_run = [&] {
+        if (!run) return;
+        const Pixel side = {0, stroke.half_thickness};
+        const Pixel first_middle = start + Pixel{sign.x * run->first_step, sign.y * run->across};
+        const Pixel last_middle = start + Pixel{sign.x * run->last_step, sign.y * run->across};
+        fill(PixelBox::spanning(stroke.turned(first_middle - side), stroke.turned(last_middle + side)));
+    };
     for (int step = first; step <= last; ++step) {
         if (pattern == solid_pattern || is_dash(pattern, step, stroke.dash_steps)) {
-            const Pixel middle = start + Pixel{sign.x * step, sign.y * across};
-            fill({stroke.turned(middle - side), stroke.turned(middle + side)});
+            if (run && run->last_step == step - 1 && run->across == across) {
+                run->last_step = step;
+            } else {
+                fill_run();
+                run = Run{step, step, across};
+            }
         }
         for (remainder += 2 * rise; remainder >= divisor; remainder -= divisor) ++across;
     }
+    fill_run();
 }
 
 void PrintRaster::plot_pen_dot(Pixel centre, double width) {
