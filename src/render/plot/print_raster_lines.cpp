@@ -50,6 +50,20 @@ Box reach_of(const LineInDots& line) {
     return line.box.widened(steepest_slant * line.half_width + 2.0);
 }
 
+struct DotEnds {
+    Pixel start;
+    Pixel end;
+};
+
+// Nothing for a line that cannot reach the page.
+std::optional<DotEnds> dot_ends(Segment dots) {
+    const bool reachable = reachable_dots.contains(dots.start) && reachable_dots.contains(dots.end);
+    const std::optional<Segment> piece = reachable ? dots : segment_in_window(dots, reachable_dots);
+    if (!piece) return std::nullopt;
+    return DotEnds{{to_dot(piece->start.x), to_dot(piece->start.y)},
+                   {to_dot(piece->end.x), to_dot(piece->end.y)}};
+}
+
 }  // namespace
 
 Box line_reach(Segment line, double width, Point resolution) {
@@ -72,7 +86,14 @@ void PrintRaster::plot_line(Segment line, double width, int style) {
     if (in.box.max.x > band_.max.x + in.half_width) band_overflow_ = true;
     if (!band().meets(reach_of(in))) return;
 
-    const std::optional<Stroke> stroke = stroke_of(line, in.dots, width);
+    const std::optional<DotEnds> ends = dot_ends(in.dots);
+    if (!ends) return;
+    // However it slants, a line thinner than half a dot is one dot thick, and from a dot to itself it has
+    // no steps.
+    const bool thin = resolution().x * width < 0.5;
+    if (thin && ends->start == ends->end) return;
+
+    const std::optional<Stroke> stroke = stroke_of(line, ends->start, ends->end, width);
     if (!stroke) return;
     const int thinnest_rounded = layout_.size.head.laser_raster() ? 2 : 1;
     if (style == solid_style && stroke->half_thickness >= thinnest_rounded) {
@@ -82,17 +103,8 @@ void PrintRaster::plot_line(Segment line, double width, int style) {
     plot_steps(*stroke, dash_pattern(line_styles_, style));
 }
 
-std::optional<PrintRaster::Stroke> PrintRaster::stroke_of(Segment line, Segment dots, double width) const {
-    const bool reachable = reachable_dots.contains(dots.start) && reachable_dots.contains(dots.end);
-    const std::optional<Segment> piece = reachable ? dots : segment_in_window(dots, reachable_dots);
-    if (!piece) return std::nullopt;
-    const Pixel start = {to_dot(piece->start.x), to_dot(piece->start.y)};
-    const Pixel end = {to_dot(piece->end.x), to_dot(piece->end.y)};
-    // However it slants, a line thinner than half a dot is one dot thick, and from a dot to itself it has
-    // no steps.
-    const bool thin = resolution().x * width < 0.5;
-    if (thin && start == end) return std::nullopt;
-
+std::optional<PrintRaster::Stroke> PrintRaster::stroke_of(Segment line, Pixel start, Pixel end,
+                                                          double width) const {
     // A diagonal is stepped along the row axis, which is y on a portrait page.
     const bool portrait = layout_.size.paper.portrait;
     const int excess = std::abs(end.x - start.x) - std::abs(end.y - start.y);
@@ -104,7 +116,7 @@ std::optional<PrintRaster::Stroke> PrintRaster::stroke_of(Segment line, Segment 
     if (extent <= least_extent) return std::nullopt;
     const int dash_steps = along_rows ? layout_.size.head.dash_steps : line_axis_dash_steps;
 
-    if (thin) return Stroke{start, end, along_x, 0, dash_steps};
+    if (resolution().x * width < 0.5) return Stroke{start, end, along_x, 0, dash_steps};
     const double half_width = 0.5 * width * std::min(std::hypot(vector.x, vector.y) / extent, steepest_slant);
 
     // Where dots are not square, the coarser axis decides whether the line is thick at all.
