@@ -16,15 +16,32 @@ namespace {
 
 constexpr std::string_view backup_file = "BACKUP.DRA";
 
-std::vector<std::string> read_leading_lines(const Files& files, std::string_view drawing_name) {
-    const std::string text =
-        files.read_text(files.exists(drawing_name) ? drawing_name : environment_file).value_or("");
+// The lines at the head of a text that begin with TT or TB. Nothing when the text is only the start of a file
+// and they might go on behind it.
+std::optional<std::vector<std::string>> leading_lines(std::string_view text, bool is_whole) {
     std::vector<std::string> lines;
-    for (const std::string_view line : split_lines(text)) {
-        if (!line.starts_with("TT") && !line.starts_with("TB")) break;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos && !is_whole) return std::nullopt;
+        const std::string_view line = text.substr(0, end);
+        if (!line.starts_with("TT") && !line.starts_with("TB")) return lines;
         lines.emplace_back(line);
+        text.remove_prefix(std::min(end, text.size() - 1) + 1);
     }
-    return lines;
+    return is_whole ? std::optional(lines) : std::nullopt;
+}
+
+// They are few and short, so the start of a large drawing usually holds them all.
+std::vector<std::string> read_leading_lines(const Files& files, std::string_view drawing_name) {
+    constexpr std::size_t first_look = 16384;
+    const std::string_view name = files.exists(drawing_name) ? drawing_name : environment_file;
+    for (const std::size_t most : {first_look, std::string::npos}) {
+        const std::optional<std::string> start = files.read_bytes(name, most);
+        if (!start) break;
+        const bool is_whole = start->size() < most || start->find(end_of_text) != std::string::npos;
+        if (auto lines = leading_lines(as_text(*start), is_whole)) return *lines;
+    }
+    return {};
 }
 
 bool make_backup(Shell& shell, const std::string& name) {
@@ -35,14 +52,13 @@ bool make_backup(Shell& shell, const std::string& name) {
         return true;
     }
     shell.messages.show_message(2, Align::CENTRED, "existing " + name + " being saved as BACKUP.DRA");
-    const auto old = files.read_bytes(name);
-    if (!old) {
+    const std::optional<WriteResult> result = files.copy(name, backup_file, Durability::SYNCED);
+    if (!result) {
         report_write_failure(shell, WriteResult::CANNOT_OPEN, "drawing: " + name);
         return false;
     }
-    const WriteResult result = files.write(backup_file, *old, Durability::SYNCED);
-    if (result != WriteResult::WRITTEN) report_write_failure(shell, result, "backup drawing BACKUP.DRA");
-    return result == WriteResult::WRITTEN;
+    if (*result != WriteResult::WRITTEN) report_write_failure(shell, *result, "backup drawing BACKUP.DRA");
+    return *result == WriteResult::WRITTEN;
 }
 
 WriteResult write_drawing(Shell& shell, const std::string& name, SimulatorTextLines lines) {
