@@ -1,6 +1,7 @@
 #include "model/network/point_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
 namespace moxten {
@@ -8,6 +9,12 @@ namespace {
 
 // About the square root of the number of points in a large drawing.
 constexpr std::size_t longest_run = 128;
+
+// Equal positions have equal keys, 0 and -0 among them.
+std::uint64_t position_key(StoredPoint position) {
+    const auto bits = [](float coordinate) { return std::bit_cast<std::uint32_t>(coordinate + 0.0F); };
+    return std::uint64_t{bits(position.x)} << 32 | bits(position.y);
+}
 
 }  // namespace
 
@@ -33,8 +40,10 @@ PointIndex::Found PointIndex::find_or_add_point(Point position, double tolerance
     if (stop != points_.end() && search.matches(stop->position)) return {*stop, false};
 
     const Point exact = stored(position);
-    const std::vector<ConnectionPoint*> missed = points_in({exact, exact}, place.run);
-    if (!missed.empty()) return {*missed.front(), false};
+    if (positions_.contains(position_key(stored(position)))) {
+        const std::vector<ConnectionPoint*> missed = points_in({exact, exact}, place.run);
+        if (!missed.empty()) return {*missed.front(), false};
+    }
 
     const auto point = points_.insert(stop, {.position = stored(position)});
     insert(place, point);
@@ -76,6 +85,7 @@ PointList::iterator PointIndex::point_at(Place place) const {
 }
 
 void PointIndex::insert(Place place, PointList::iterator point) {
+    positions_.insert(position_key(point->position));
     Run& run = runs_[place.run];
     if (run.entries.empty()) run.bounds = {point->position, point->position};
     run.bounds.include(point->position);

@@ -1,6 +1,8 @@
 // Searching the point list without walking all of it, for jobs that add points by the thousand.
 #pragma once
 
+#include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "common/elements.h"
@@ -72,7 +74,8 @@ private:
     void insert(Place place, PointList::iterator point);
 
     PointList& points_;
-    std::vector<Run> runs_;  // never none; only a single run can be empty
+    std::vector<Run> runs_;                        // never none; only a single run can be empty
+    std::unordered_set<std::uint64_t> positions_;  // of every point: most new ones need no second look
 };
 
 }  // namespace moxten
