@@ -68,11 +68,11 @@ WriteResult write_drawing(Shell& shell, const std::string& name, SimulatorTextLi
     std::vector<std::string> leading = read_leading_lines(files, shell.state.drawing_name);
     if (lines == SimulatorTextLines::EDIT) leading = edit_simulator_text(shell, std::move(leading));
 
-    const auto records = write_drawing_records(shell.drawing, shell.audit_lines);
+    auto records = write_drawing_records(shell.drawing, shell.audit_lines);
     if (!records) return WriteResult::CANNOT_WRITE;
     std::string text;
     for (const std::string& line : leading) text += line + '\n';
-    return files.write(name, text + *records, Durability::SYNCED);
+    return files.write(name, records->insert(0, text), Durability::SYNCED);
 }
 
 UpdateResult update(Shell& shell, const std::string& name, SimulatorTextLines lines) {
