@@ -28,48 +28,10 @@ bool ends_part_name(char c) {
     return ends_line(c) || is_space(c);
 }
 
-// A line as it is put together, which goes into the text at its end. Most lines fit it whole.
-class LineBuffer {
-public:
-    explicit LineBuffer(std::string& text) : text_(text) {}
-
-    // Room for `count` characters behind those so far, up to `capacity`; `take` tells where they end.
-    char* room(std::size_t count) {
-        if (used_ + count > characters_.size()) flush();
-        return characters_.data() + used_;
-    }
-    void take(const char* end) { used_ = static_cast<std::size_t>(end - characters_.data()); }
-
-    void put(char c) {
-        *room(1) = c;
-        ++used_;
-    }
-
-    void end_line() {
-        put('\n');
-        flush();
-    }
-
-    static constexpr std::size_t capacity = 512;
-    static_assert(capacity > longest_fixed + 16, "a number and its blanks fit");
-
-private:
-    void flush() {
-        text_.append(characters_.data(), used_);
-        used_ = 0;
-    }
-
-    std::string& text_;
-    std::array<char, capacity> characters_;
-    std::size_t used_ = 0;
-};
-
 // One line of a file. Each field goes behind a blank and comes out as printf would give it.
 class Columns {
 public:
-    Columns(LineBuffer& line, std::string_view code) : line_(line) {
-        for (const char c : code) line_.put(c);
-    }
+    Columns(std::string& text, std::string_view code) : text_(text) { text_ += code; }
 
     // %W.Df
     Columns& real(double value, int width, int decimals) {
@@ -105,8 +67,8 @@ public:
 
 private:
     Columns& characters(std::string_view field, bool (*cuts_short)(char), char stand_in) {
-        line_.put(' ');
-        for (const char c : field) line_.put(cuts_short(c) ? stand_in : c);
+        text_ += ' ';
+        for (const char c : field) text_ += cuts_short(c) ? stand_in : c;
         return *this;
     }
 
@@ -117,19 +79,16 @@ private:
     }
 
     Columns& padded(std::string_view digits, int width) {
-        const auto blanks =
-            static_cast<std::size_t>(1 + std::max<std::ptrdiff_t>(width - std::ssize(digits), 0));
-        char* const start = line_.room(blanks + digits.size());
-        line_.take(std::copy(digits.begin(), digits.end(), std::fill_n(start, blanks, ' ')));
+        text_.append(1 + std::max<std::ptrdiff_t>(width - std::ssize(digits), 0), ' ') += digits;
         return *this;
     }
 
-    LineBuffer& line_;
+    std::string& text_;
 };
 
 class Formatter {
 public:
-    explicit Formatter(LineBuffer& line) : line_(line) {}
+    explicit Formatter(std::string& text) : text_(text) {}
 
     void operator()(const record::Unrecognised&) {}
     void operator()(const record::Extents& r) { code("E").wide_point(r.box.min).point(r.box.max); }
@@ -239,17 +198,16 @@ public:
     }
 
 private:
-    Columns code(std::string_view letters) { return {line_, letters}; }
+    Columns code(std::string_view letters) { return {text_, letters}; }
 
-    LineBuffer& line_;
+    std::string& text_;
 };
 
 }  // namespace
 
 void append_record(std::string& text, const Record& record) {
-    LineBuffer line(text);
-    std::visit(Formatter(line), record);
-    line.end_line();
+    std::visit(Formatter(text), record);
+    text += '\n';
 }
 
 std::string unrecognised_line_message(std::string_view line) {
