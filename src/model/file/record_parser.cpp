@@ -31,15 +31,12 @@ constexpr bool may_continue_number(char c) {
     return is_digit(c) || c == '.' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-constexpr int most_plain_digits = 15;  // below 2^53
-constexpr std::array<double, most_plain_digits + 1> powers_of_ten = {
-    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
 // Reals as the files hold them, "-123.456": the digits make an exact whole number and the decimals an exact
 // power of ten, so the one division rounds as from_chars would. Anything else is left to from_chars.
 std::optional<std::from_chars_result> read_plain_decimal(std::string_view digits, double& value) {
-    constexpr int most_digits = most_plain_digits;
-    const auto& powers = powers_of_ten;
+    constexpr int most_digits = 15;  // below 2^53
+    static constexpr std::array<double, most_digits + 1> powers = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* c = digits.data();
     const char* const end = c + digits.size();
     const bool negative = c != end && *c == '-';

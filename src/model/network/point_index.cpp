@@ -40,13 +40,13 @@ PointIndex::Found PointIndex::find_or_add_point(Point position, double tolerance
     const auto stop = point_at(place);
     if (stop != points_.end() && search.matches(stop->position)) return {*stop, false};
 
-    const Point exact = stored(position);
-    if (positions_.contains(position_key(stored(position)))) {
+    const StoredPoint exact = stored(position);
+    if (positions_.contains(position_key(exact))) {
         const std::vector<ConnectionPoint*> missed = points_in({exact, exact}, place.run);
         if (!missed.empty()) return {*missed.front(), false};
     }
 
-    const auto point = points_.insert(stop, {.position = stored(position)});
+    const auto point = points_.insert(stop, {.position = exact});
     insert(place, point);
     return {*point, true};
 }
