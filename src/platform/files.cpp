@@ -124,11 +124,16 @@ NewFile create_beside(const fs::path& path) {
     }
 }
 
-void sync_directory(const fs::path& directory) {
-    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
+bool sync_file(const fs::path& path, int flags) {
+    const int descriptor = open(path.c_str(), flags | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = fsync(descriptor) == 0;
     close(descriptor);
+    return synced;
+}
+
+void sync_directory(const fs::path& directory) {
+    sync_file(directory, O_RDONLY | O_DIRECTORY);
 }
 
 WriteResult replace(const fs::path& path, std::string_view content, Durability durability) {
@@ -149,10 +154,8 @@ WriteResult replace(const fs::path& path, std::string_view content, Durability d
 }
 
 // Gives the file a second name in place of a copy, when nothing can change it under either name: it has no
-// other, it is replaced and never rewritten (as write does), and it is ours to read and to write.
-//
-// No byte is written, so the copy is as safe as the file was: one that write made was synced then. Only the
-// new name is synced, so that it lasts even when the file's old name goes to a new file next.
+// other, it is replaced and never rewritten (as write does), and it is ours to read and to write. Synced as a
+// new file would be, before the new name takes the place of an old one.
 bool link_over(const fs::path& from, const fs::path& to, Durability durability) {
     const auto status = status_of(from);
     if (!status || !S_ISREG(status->st_mode) || status->st_nlink != 1) return false;
@@ -161,6 +164,8 @@ bool link_over(const fs::path& from, const fs::path& to, Durability durability) 
         old && old->st_dev == status->st_dev && old->st_ino == status->st_ino) {
         return false;
     }
+    const bool synced = durability == Durability::SYNCED;
+    if (synced && !sync_file(from, O_RDONLY)) return false;
     for (int attempt = 0;; ++attempt) {
         const fs::path linked = name_beside(to, attempt);
         if (link(from.c_str(), linked.c_str()) != 0) {
@@ -171,7 +176,7 @@ bool link_over(const fs::path& from, const fs::path& to, Durability durability) 
             unlink(linked.c_str());
             return false;
         }
-        if (durability == Durability::SYNCED) sync_directory(directory_of(to));
+        if (synced) sync_directory(directory_of(to));
         return true;
     }
 }

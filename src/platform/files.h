@@ -45,8 +45,7 @@ public:
                                     Durability durability = Durability::FLUSHED) const;
 
     // Gives `copy_name` the bytes of `name`, as write would. Nothing when `name` cannot be read. The copy may
-    // be a second name of the same file, until write replaces that file under either name; its bytes then
-    // last as well as the file's did, and SYNCED makes the name last.
+    // be a second name of the same file, until write replaces that file under either name.
     [[nodiscard]] std::optional<WriteResult> copy(std::string_view name, std::string_view copy_name,
                                                   Durability durability = Durability::FLUSHED) const;
 
