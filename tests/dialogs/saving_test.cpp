@@ -112,6 +112,22 @@ TEST(Saving, AFullDiskLeavesEveryFileWhole) {
     }
 }
 
+// The failed save left the backup a second name of the drawing; the next one says so and copies it again.
+TEST(Saving, ASaveAfterAFullDiskMakesTheBackupAsEver) {
+    TestEditor editor(old_plant);
+    draw_and_quit(editor.file("BACKUP.DRA", "older"));
+    {
+        const FullDisk full(10);
+        editor.choose("UPDATE file");
+    }
+    expect_failed_save(editor, "Cannot write drawing: PLANT.DRA");
+    editor.type("Q").choose("UPDATE file");
+    EXPECT_EQ(editor.message(2), "existing PLANT.DRA being saved as BACKUP.DRA");
+    EXPECT_EQ(editor.host.folder.read("BACKUP.DRA"), old_plant);
+    EXPECT_NE(editor.host.folder.read("PLANT.DRA"), old_plant);
+    EXPECT_FALSE(editor.drawing().drawing_changed);
+}
+
 TEST(Saving, AFileThatCannotBeOpenedIsReported) {
     TestEditor editor(old_plant);
     editor.file("BACKUP.DRA/in the way", "");
