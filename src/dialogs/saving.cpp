@@ -16,33 +16,51 @@ namespace {
 
 constexpr std::string_view backup_file = "BACKUP.DRA";
 
-std::vector<std::string> read_leading_lines(const Files& files, std::string_view drawing_name) {
-    const std::string text =
-        files.read_text(files.exists(drawing_name) ? drawing_name : environment_file).value_or("");
+// The lines at the head of a text that begin with TT or TB. Nothing when the text is only the start of a file
+// and they might go on behind it.
+std::optional<std::vector<std::string>> leading_lines(std::string_view text, bool is_whole) {
     std::vector<std::string> lines;
-    for (const std::string_view line : split_lines(text)) {
-        if (!line.starts_with("TT") && !line.starts_with("TB")) break;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos && !is_whole) return std::nullopt;
+        const std::string_view line = text.substr(0, end);
+        if (!line.starts_with("TT") && !line.starts_with("TB")) return lines;
         lines.emplace_back(line);
+        text.remove_prefix(std::min(end, text.size() - 1) + 1);
     }
-    return lines;
+    return is_whole ? std::optional(lines) : std::nullopt;
+}
+
+// They are few and short, so the start of a large drawing usually holds them all.
+std::vector<std::string> read_leading_lines(const Files& files, std::string_view drawing_name) {
+    constexpr std::size_t first_look = 16384;
+    const std::string_view name = files.exists(drawing_name) ? drawing_name : environment_file;
+    for (const std::size_t most : {first_look, std::string::npos}) {
+        const std::optional<std::string> start = files.read_bytes(name, most);
+        if (!start) break;
+        const bool is_whole = start->size() < most || start->find(end_of_text) != std::string::npos;
+        if (auto lines = leading_lines(as_text(*start), is_whole)) return *lines;
+    }
+    return {};
 }
 
 bool make_backup(Shell& shell, const std::string& name) {
     const Files& files = shell.host.files();
-    // A backup never takes the place of the drawing that is being edited.
-    if (!files.exists(name) || files.same_file(name, backup_file) ||
-        files.same_file(shell.state.drawing_name, backup_file)) {
+    // A backup never takes the place of the drawing that is being edited. A file under a second name is no
+    // such case: it is always replaced, never rewritten, so its other name keeps what it holds.
+    const std::string backup_path = files.host_path(backup_file);
+    if (!files.exists(name) || files.host_path(name) == backup_path ||
+        files.host_path(shell.state.drawing_name) == backup_path) {
         return true;
     }
     shell.messages.show_message(2, Align::CENTRED, "existing " + name + " being saved as BACKUP.DRA");
-    const auto old = files.read_bytes(name);
-    if (!old) {
+    const std::optional<WriteResult> result = files.copy(name, backup_file, Durability::SYNCED);
+    if (!result) {
         report_write_failure(shell, WriteResult::CANNOT_OPEN, "drawing: " + name);
         return false;
     }
-    const WriteResult result = files.write(backup_file, *old, Durability::SYNCED);
-    if (result != WriteResult::WRITTEN) report_write_failure(shell, result, "backup drawing BACKUP.DRA");
-    return result == WriteResult::WRITTEN;
+    if (*result != WriteResult::WRITTEN) report_write_failure(shell, *result, "backup drawing BACKUP.DRA");
+    return *result == WriteResult::WRITTEN;
 }
 
 WriteResult write_drawing(Shell& shell, const std::string& name, SimulatorTextLines lines) {
@@ -52,11 +70,11 @@ WriteResult write_drawing(Shell& shell, const std::string& name, SimulatorTextLi
     std::vector<std::string> leading = read_leading_lines(files, shell.state.drawing_name);
     if (lines == SimulatorTextLines::EDIT) leading = edit_simulator_text(shell, std::move(leading));
 
-    const auto records = write_drawing_records(shell.drawing, shell.audit_lines);
+    auto records = write_drawing_records(shell.drawing, shell.audit_lines);
     if (!records) return WriteResult::CANNOT_WRITE;
     std::string text;
     for (const std::string& line : leading) text += line + '\n';
-    return files.write(name, text + *records, Durability::SYNCED);
+    return files.write(name, records->insert(0, text), Durability::SYNCED);
 }
 
 UpdateResult update(Shell& shell, const std::string& name, SimulatorTextLines lines) {

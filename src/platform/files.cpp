@@ -95,6 +95,21 @@ std::optional<std::string> read_all(int descriptor, std::size_t offset, std::siz
     return bytes;
 }
 
+std::optional<std::string> read_file(const std::string& path, std::size_t most) {
+    const auto status = status_of(path);
+    if (!status || !S_ISREG(status->st_mode)) return std::nullopt;
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    auto bytes = read_all(descriptor, 0, std::min<std::size_t>(status->st_size, most));
+    close(descriptor);
+    return bytes;
+}
+
+// A name for a new file beside the one that it is to replace.
+fs::path name_beside(const fs::path& path, int attempt) {
+    return directory_of(path) / (".moxten-" + std::to_string(getpid()) + "-" + std::to_string(attempt));
+}
+
 struct NewFile {
     int descriptor = -1;
     std::string path;
@@ -103,18 +118,22 @@ struct NewFile {
 // Not mkstemp, whose files ignore the user's umask.
 NewFile create_beside(const fs::path& path) {
     for (int attempt = 0;; ++attempt) {
-        const std::string name = ".moxten-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-        NewFile file{.path = directory_of(path) / name};
+        NewFile file{.path = name_beside(path, attempt)};
         file.descriptor = open(file.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (file.descriptor >= 0 || errno != EEXIST) return file;
     }
 }
 
-void sync_directory(const fs::path& directory) {
-    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
+bool sync_file(const fs::path& path, int flags) {
+    const int descriptor = open(path.c_str(), flags | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = fsync(descriptor) == 0;
     close(descriptor);
+    return synced;
+}
+
+void sync_directory(const fs::path& directory) {
+    sync_file(directory, O_RDONLY | O_DIRECTORY);
 }
 
 WriteResult replace(const fs::path& path, std::string_view content, Durability durability) {
@@ -132,6 +151,34 @@ WriteResult replace(const fs::path& path, std::string_view content, Durability d
     }
     if (synced) sync_directory(directory_of(path));
     return WriteResult::WRITTEN;
+}
+
+// Gives the file a second name in place of a copy, when nothing can change it under either name: it has no
+// other, it is replaced and never rewritten (as write does), and it is ours to read and to write. Synced as a
+// new file would be, before the new name takes the place of an old one.
+bool link_over(const fs::path& from, const fs::path& to, Durability durability) {
+    const auto status = status_of(from);
+    if (!status || !S_ISREG(status->st_mode) || status->st_nlink != 1) return false;
+    if (access(from.c_str(), R_OK | W_OK) != 0) return false;
+    if (const auto old = status_of(to);
+        old && old->st_dev == status->st_dev && old->st_ino == status->st_ino) {
+        return false;
+    }
+    const bool synced = durability == Durability::SYNCED;
+    if (synced && !sync_file(from, O_RDONLY)) return false;
+    for (int attempt = 0;; ++attempt) {
+        const fs::path linked = name_beside(to, attempt);
+        if (link(from.c_str(), linked.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        if (std::rename(linked.c_str(), to.c_str()) != 0) {
+            unlink(linked.c_str());
+            return false;
+        }
+        if (synced) sync_directory(directory_of(to));
+        return true;
+    }
 }
 
 }  // namespace
@@ -171,15 +218,8 @@ bool Files::same_file(std::string_view name, std::string_view other) const {
     return fs::equivalent(host_path(name), host_path(other), ignored);
 }
 
-std::optional<std::string> Files::read_bytes(std::string_view name) const {
-    const std::string path = host_path(name);
-    const auto status = status_of(path);
-    if (!status || !S_ISREG(status->st_mode)) return std::nullopt;
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return std::nullopt;
-    auto bytes = read_all(descriptor, 0, status->st_size);
-    close(descriptor);
-    return bytes;
+std::optional<std::string> Files::read_bytes(std::string_view name, std::size_t most) const {
+    return read_file(host_path(name), most);
 }
 
 std::optional<std::string> Files::read_text(std::string_view name) const {
@@ -190,6 +230,18 @@ std::optional<std::string> Files::read_text(std::string_view name) const {
 
 WriteResult Files::write(std::string_view name, std::string_view content, Durability durability) const {
     return replace(behind_links(host_path(name)), content, durability);
+}
+
+std::optional<WriteResult> Files::copy(std::string_view name, std::string_view copy_name,
+                                       Durability durability) const {
+    const fs::path from = behind_links(host_path(name));
+    const fs::path to = behind_links(host_path(copy_name));
+    if (access(from.c_str(), R_OK) != 0) return std::nullopt;
+    if (!may_replace(to)) return WriteResult::CANNOT_OPEN;
+    if (link_over(from, to, durability)) return WriteResult::WRITTEN;
+    const auto bytes = read_file(from, std::string::npos);
+    if (!bytes) return std::nullopt;
+    return replace(to, *bytes, durability);
 }
 
 WriteResult Files::write_as_spelled(std::string_view name, std::string_view content,

@@ -34,8 +34,8 @@ public:
     bool exists(std::string_view name) const;
     bool same_file(std::string_view name, std::string_view other) const;
 
-    // Nothing when the name is not a readable file.
-    std::optional<std::string> read_bytes(std::string_view name) const;
+    // Nothing when the name is not a readable file. At most `most` bytes from its start.
+    std::optional<std::string> read_bytes(std::string_view name, std::size_t most = std::string::npos) const;
 
     // As read_bytes, passed through as_text.
     std::optional<std::string> read_text(std::string_view name) const;
@@ -43,6 +43,11 @@ public:
     // Writes the content beside the file and renames it over it.
     [[nodiscard]] WriteResult write(std::string_view name, std::string_view content,
                                     Durability durability = Durability::FLUSHED) const;
+
+    // Gives `copy_name` the bytes of `name`, as write would. Nothing when `name` cannot be read. The copy may
+    // be a second name of the same file, until write replaces that file under either name.
+    [[nodiscard]] std::optional<WriteResult> copy(std::string_view name, std::string_view copy_name,
+                                                  Durability durability = Durability::FLUSHED) const;
 
     // As write, but the last component keeps its spelling even when a file differs from it only in case.
     [[nodiscard]] WriteResult write_as_spelled(std::string_view name, std::string_view content,

@@ -35,11 +35,34 @@ void Screen::draw_matrix(BitMatrix matrix, Pixel origin, QuarterTurns turns, Ink
     if (!clip.widened(std::max(rows, 8)).contains(origin)) return;
     const Pixel right = row_direction(turns);
     const Pixel up = {-right.y, right.x};
+    const PixelBox inside = clip.intersection(bounds());
+    const Pixel far_corner = {origin.x + 7 * right.x + (rows - 1) * up.x,
+                              origin.y + 7 * right.y + (rows - 1) * up.y};
+    if (rows > 0 && inside.contains(origin) && inside.contains(far_corner)) {
+        draw_whole_matrix(matrix, origin, right, ink);
+        return;
+    }
     Pixel row_start = origin;
     for (int row = rows - 1; row >= 0; --row, row_start = row_start + up) {
         Pixel at = row_start;
         for (std::uint8_t bits = matrix[row]; bits != 0; bits <<= 1, at = at + right) {
             if ((bits & 0x80) != 0 && clip.contains(at)) dot(at, ink);
+        }
+    }
+}
+
+// Every pixel of the matrix's 8 columns lies inside the screen, so none needs a test of its own.
+void Screen::draw_whole_matrix(BitMatrix matrix, Pixel origin, Pixel right, Ink ink) {
+    const auto colour = static_cast<std::uint8_t>(ink.colour & colour_mask);
+    const std::ptrdiff_t column_step = right.x - std::ptrdiff_t{right.y} * size_.width;
+    const std::ptrdiff_t row_step = -right.y - std::ptrdiff_t{right.x} * size_.width;
+    std::uint8_t* row_start = &pixels_[index(origin)];
+    for (auto row = matrix.rbegin(); row != matrix.rend(); ++row, row_start += row_step) {
+        std::uint8_t* target = row_start;
+        for (std::uint8_t bits = *row; bits != 0; bits <<= 1, target += column_step) {
+            if ((bits & 0x80) == 0) continue;
+            *target = ink.mode == WriteMode::XOR ? (*target ^ colour) : colour;
+            changed_ = true;
         }
     }
 }

@@ -102,6 +102,8 @@ public:
 private:
     static constexpr int colour_mask = 15;
 
+    void draw_whole_matrix(BitMatrix matrix, Pixel origin, Pixel right, Ink ink);
+
     std::size_t index(Pixel at) const {
         return static_cast<std::size_t>(size_.height - 1 - at.y) * size_.width + at.x;
     }

@@ -33,9 +33,10 @@ Opening opening_of(std::string_view line) {
 
 std::vector<TagLine> tag_lines(const ItemList& items) {
     std::vector<TagLine> lines;
-    for (const DrawItem& item : items) {
-        if (item.is<ControlElement>()) continue;
-        for (const TextRecord& tag : item.texts) {
+    constexpr ItemKind tagged = ITEM_STREAM_LINE | ITEM_PLAIN_LINE | ITEM_UNIT_POLYGON | ITEM_PART_MARKER |
+                                ITEM_ARC | ITEM_POLYLINE | ITEM_TEXT_GROUP;
+    for (const DrawItem* item : items.of_kind(tagged)) {
+        for (const TextRecord& tag : item->texts) {
             if (tag.tag_type != TagType::NORVAKE) continue;
             lines.push_back({tag.text, fluid_class(tag.layer), opening_of(tag.text)});
         }

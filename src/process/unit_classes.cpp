@@ -204,9 +204,7 @@ void classify_unit(DrawItem& unit, const Fluids& fluids) {
 }
 
 void classify_units(ItemList& items, const Fluids& fluids) {
-    for (DrawItem& item : items) {
-        if (item.is<UnitPolygon>()) classify_unit(item, fluids);
-    }
+    for (DrawItem* unit : items.of_kind(ITEM_UNIT_POLYGON)) classify_unit(*unit, fluids);
 }
 
 PortRoles check_exchanger_ports(const UnitPolygon& unit) {

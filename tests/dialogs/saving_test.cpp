@@ -1,5 +1,7 @@
 #include "dialogs/saving.h"
 
+#include <filesystem>
+
 #include "support/test_drawing.h"
 #include "support/test_editor.h"
 
@@ -31,6 +33,7 @@ TEST(Saving, KeepsTheOldFileAsTheBackupAndCarriesItsSimulatorText) {
     editor.choose("Return to drawing").middle({90, 40}).quit_and_save();
     EXPECT_EQ(folder.read("BACKUP.DRA"), first);
     EXPECT_THAT(folder.names(), ElementsAre("BACKUP.DRA", "plant.dra"));
+    EXPECT_FALSE(std::filesystem::equivalent(folder.path("BACKUP.DRA"), folder.path("plant.dra")));
 }
 
 TEST(Saving, ANewDrawingTakesItsSimulatorTextFromTheEnvironmentFile) {
@@ -83,20 +86,46 @@ void expect_failed_save(TestEditor& editor, const std::string& message) {
     EXPECT_EQ(editor.host.folder.read("PLANT.DRA"), old_plant);
 }
 
+// A drawing with a name of its own becomes the backup under a second name, for which the disk needs no room.
+// One that shares its file with another name is copied.
 TEST(Saving, AFullDiskLeavesEveryFileWhole) {
-    for (const std::size_t room : {std::size_t{10}, old_plant.size()}) {
+    struct Case {
+        bool has_other_name;
+        std::size_t room;
+    };
+    for (const auto [has_other_name, room] :
+         {Case{false, 10}, Case{true, 10}, Case{true, old_plant.size()}}) {
         TestEditor editor(old_plant);
+        const TempFolder& folder = editor.host.folder;
+        if (has_other_name)
+            std::filesystem::create_hard_link(folder.path("PLANT.DRA"), folder.path("OTHER.DRA"));
         draw_and_quit(editor.file("BACKUP.DRA", "older"));
         {
             const FullDisk full(room);
             editor.choose("UPDATE file");
         }
-        const bool backed_up = room == old_plant.size();
+        const bool backed_up = !has_other_name || room == old_plant.size();
         expect_failed_save(
             editor, backed_up ? "Cannot write drawing: PLANT.DRA" : "Cannot write backup drawing BACKUP.DRA");
-        EXPECT_EQ(editor.host.folder.read("BACKUP.DRA"), backed_up ? old_plant : "older");
-        EXPECT_THAT(editor.host.folder.names(), ElementsAre("BACKUP.DRA", "PLANT.DRA"));
+        EXPECT_EQ(folder.read("BACKUP.DRA"), backed_up ? old_plant : "older");
+        EXPECT_EQ(folder.names().size(), has_other_name ? 3U : 2U);
     }
+}
+
+// The failed save left the backup a second name of the drawing; the next one says so and copies it again.
+TEST(Saving, ASaveAfterAFullDiskMakesTheBackupAsEver) {
+    TestEditor editor(old_plant);
+    draw_and_quit(editor.file("BACKUP.DRA", "older"));
+    {
+        const FullDisk full(10);
+        editor.choose("UPDATE file");
+    }
+    expect_failed_save(editor, "Cannot write drawing: PLANT.DRA");
+    editor.type("Q").choose("UPDATE file");
+    EXPECT_EQ(editor.message(2), "existing PLANT.DRA being saved as BACKUP.DRA");
+    EXPECT_EQ(editor.host.folder.read("BACKUP.DRA"), old_plant);
+    EXPECT_NE(editor.host.folder.read("PLANT.DRA"), old_plant);
+    EXPECT_FALSE(editor.drawing().drawing_changed);
 }
 
 TEST(Saving, AFileThatCannotBeOpenedIsReported) {

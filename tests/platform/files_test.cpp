@@ -67,5 +67,31 @@ TEST(Files, AFailedWriteLeavesTheOldFileWholeAndNothingBesideIt) {
     EXPECT_THAT(folder.names(), ElementsAre("FOLDER.DRA", "PLANT.DRA"));
 }
 
+TEST(Files, ACopyOfAFileWithANameOfItsOwnTakesNoRoomAndStaysWhenTheFileIsReplaced) {
+    const TempFolder folder;
+    folder.write("PLANT.DRA", "old");
+    folder.write("BACKUP.DRA", "older");
+    const Files files = folder.files();
+    const auto copied_on_full_disk = [&] {
+        const FullDisk full(1);
+        return files.copy("plant.dra", "backup.dra", Durability::SYNCED);
+    };
+
+    EXPECT_EQ(copied_on_full_disk(), WriteResult::WRITTEN);
+    EXPECT_EQ(files.write("PLANT.DRA", "new"), WriteResult::WRITTEN);
+    EXPECT_EQ(folder.read("BACKUP.DRA"), "old");
+
+    fs::create_hard_link(folder.path("PLANT.DRA"), folder.path("OTHER.DRA"));
+    EXPECT_EQ(copied_on_full_disk(), WriteResult::CANNOT_WRITE);
+    EXPECT_EQ(files.copy("PLANT.DRA", "BACKUP.DRA"), WriteResult::WRITTEN);
+    EXPECT_EQ(folder.read("BACKUP.DRA"), "new");
+    EXPECT_FALSE(fs::equivalent(folder.path("BACKUP.DRA"), folder.path("OTHER.DRA")));
+
+    folder.write("FOLDER.DRA/x", "");
+    EXPECT_EQ(files.copy("PLANT.DRA", "FOLDER.DRA"), WriteResult::CANNOT_OPEN);
+    EXPECT_EQ(files.copy("MISSING.DRA", "BACKUP.DRA"), std::nullopt);
+    EXPECT_THAT(folder.names(), ElementsAre("BACKUP.DRA", "FOLDER.DRA", "OTHER.DRA", "PLANT.DRA"));
+}
+
 }  // namespace
 }  // namespace moxten

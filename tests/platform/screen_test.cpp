@@ -16,9 +16,27 @@ TEST(Screen, TurnsAMatrixAboutItsLowerLeftPixel) {
         {QuarterTurns::THREE, ".....\n.....\n..###\n..#..\n.....\n"},
     };
     for (const auto& [turns, expected] : cases) {
+        // Near the edges some of the matrix's 8 columns fall off the screen; in the middle all of them fit.
         Screen screen({5, 5});
         screen.draw_matrix(letter_l, {2, 2}, turns, {7}, screen.bounds());
         EXPECT_EQ(sketch(screen, screen.bounds()), expected);
+
+        Screen roomy({20, 20});
+        roomy.draw_matrix(letter_l, {10, 10}, turns, {7}, roomy.bounds());
+        EXPECT_EQ(sketch(roomy, {{8, 8}, {12, 12}}), expected);
+        EXPECT_EQ(count_colour(roomy, 7), 4);
+    }
+}
+
+TEST(Screen, AMatrixInXorComesOffAgainWhereverItLies) {
+    constexpr std::array<std::uint8_t, 2> block = {0xFF, 0xFF};
+    for (const Pixel origin : {Pixel{1, 1}, Pixel{6, 6}, Pixel{1, 12}}) {
+        Screen screen({16, 16});
+        screen.fill(screen.bounds(), {5});
+        screen.draw_matrix(block, origin, QuarterTurns::ONE, {3, WriteMode::XOR}, screen.bounds());
+        EXPECT_GT(count_colour(screen, 5 ^ 3), 0);
+        screen.draw_matrix(block, origin, QuarterTurns::ONE, {3, WriteMode::XOR}, screen.bounds());
+        EXPECT_EQ(count_colour(screen, 5), 16 * 16);
     }
 }
 

@@ -281,6 +281,22 @@ TEST(Generator, NamesAStreamByTheSamePortAfterAnOverlappingUnit) {
     EXPECT_EQ(generation.specifications(), "SET       [ A OUT2 PRESSURE ] = 5\n");
 }
 
+// B lists A first among its inlets, where A's outlet touches it; its connection lines count the streams
+// alone.
+TEST(Generator, NumbersTheInletsOfAUnitInItsBlockAsItsConnectionLinesDo) {
+    TestGeneration generation(water() + unit({0, 0}) + name("A") + unit({20, 0}) + name("B") +
+                              stream({20, -20}, {20, 5}, 101) + stream({10, 10}, {10, 40}, 103) +
+                              stream({-20, 10}, {0, 10}, 105) + stream({30, -20}, {30, 0}, 107) + name("X") +
+                              stream({35, -20}, {35, 0}, 109) + stream({40, 10}, {60, 10}, 111));
+    generation.fill_in().run();
+    EXPECT_THAT(generation.result.text, HasSubstr("GENUNIT  ID=B          NINLETS=3 NOUTLETS=1\n" +
+                                                  std::string(23, ' ') + "IN2=X\n"));
+    EXPECT_THAT(generation.connections(),
+                HasSubstr("101               FEED              TO B                 IN1\n"));
+    EXPECT_THAT(generation.connections(),
+                HasSubstr("109               FEED              TO B                 IN3\n"));
+}
+
 TEST(Generator, LeavesOutWhatLiesOnDormantLayers) {
     TestGeneration generation(
         "NA 5\nNA 205\n" + water() + stream({0, 0}, {20, 0}, 101) + stream({20, 0}, {40, 0}, 102) +

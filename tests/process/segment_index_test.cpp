@@ -1,5 +1,6 @@
 #include "process/generator/segment_index.h"
 
+#include <limits>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,22 @@ TEST(SegmentIndex, GivesTheAnswersOfThePlainSearches) {
         const Point point = somewhere() + Point{0.05, -0.05};
         ASSERT_EQ(streams.first_at(point, passes_closely), first_stream_at(elements.items, point));
         ASSERT_EQ(units.first_at(point, passes_closely), first_unit_at(elements.items, point));
+    }
+}
+
+// A hand-edited drawing may hold a coordinate too large for a float, or none at all.
+TEST(SegmentIndex, TriesAStreamWithoutAFinitePlaceAtEverySearch) {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    for (const float strange : {infinity, -infinity, std::numeric_limits<float>::quiet_NaN()}) {
+        TestDrawing drawing(plant::stream({10, 30}, {50, 30}, 101) + plant::stream({20, 10}, {20, 50}, 103));
+        ItemList& items = drawing.drawing.elements.items;
+        items.of_kind(ITEM_STREAM_LINE).front()->as<StreamLine>().start->position.x = strange;
+
+        const SegmentIndex streams(items, ITEM_STREAM_LINE);
+        for (const Point point :
+             {Point{20, 30}, Point{40, 30}, Point{20, 20}, Point{-1e30, 30}, Point{5, 5}}) {
+            EXPECT_EQ(streams.first_at(point, passes_closely), first_stream_at(items, point)) << strange;
+        }
     }
 }
 

@@ -35,8 +35,8 @@ constexpr bool may_continue_number(char c) {
 // power of ten, so the one division rounds as from_chars would. Anything else is left to from_chars.
 std::optional<std::from_chars_result> read_plain_decimal(std::string_view digits, double& value) {
     constexpr int most_digits = 15;  // below 2^53
-    static constexpr std::array<double, most_digits + 1> powers = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr std::array<double, most_digits + 1> powers = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* c = digits.data();
     const char* const end = c + digits.size();
     const bool negative = c != end && *c == '-';

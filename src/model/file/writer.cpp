@@ -181,6 +181,11 @@ void write_settings(std::string& text, const DrawingGlobals& drawing, Point orig
 
 std::optional<std::string> completed(std::string text, DrawingGlobals& drawing, const ItemOrder& order,
                                      const AuditLineStore& audit_lines, Point origin) {
+    // More than most items take. A large text is only given memory where it is written, so room to spare
+    // costs nothing, where growing would copy the text again and again.
+    constexpr std::size_t room_for_an_item = 512;
+    text.reserve(text.size() + order.size() * room_for_an_item);
+
     ElementWriter writer(text, audit_lines, origin);
     for (const DrawItem* item : order) writer.write_item(*item);
     if (const auto& orientation = drawing.elements.part_file_orientation) writer.write(*orientation);

@@ -1,6 +1,8 @@
 // Searching the point list without walking all of it, for jobs that add points by the thousand.
 #pragma once
 
+#include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "common/elements.h"
@@ -70,9 +72,12 @@ private:
     Place first_not_passed(const PointSearch& search) const;
     PointList::iterator point_at(Place place) const;
     void insert(Place place, PointList::iterator point);
+    void measure_groups();
 
     PointList& points_;
-    std::vector<Run> runs_;  // never none; only a single run can be empty
+    std::vector<Run> runs_;          // never none; only a single run can be empty
+    std::vector<Box> group_bounds_;  // of consecutive runs, or more: a search passes most of them whole
+    std::unordered_set<std::uint64_t> positions_;  // of every point: most new ones need no second look
 };
 
 }  // namespace moxten

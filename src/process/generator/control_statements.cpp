@@ -1,6 +1,7 @@
 #include "process/generator/control_statements.h"
 
 #include "common/text.h"
+#include "process/generator/numbers.h"
 #include "process/names.h"
 #include "process/streams.h"
 
@@ -87,9 +88,13 @@ private:
 
     void write_setting(const Term& term) {
         if (is_parameter_ || is_interchange_) {
-            append_formatted(out_.data, "    %s = %g\n", term.name(), term.value);
+            out_.data.append("    ").append(term.target.variable).append(" = ").append(general(term.value)) +=
+                '\n';
         } else {
-            append_formatted(out_.specifications, "SET       %s = %g\n", term.variable(), term.value);
+            out_.specifications.append("SET       ")
+                .append(term.bracket)
+                .append(" = ")
+                .append(general(term.value)) += '\n';
         }
     }
 

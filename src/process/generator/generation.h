@@ -3,7 +3,7 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "model/file/audit_line_store.h"
 #include "process/flowsheet.h"
@@ -42,8 +42,15 @@ public:
     void select_fluid_class(FluidClass fluid_class, const ConnectionPoint& point);
 
     // Notes that an item has been dealt with. False when it had been before.
-    bool mark(Serial item) { return marked_.insert(item).second; }
-    bool is_marked(const DrawItem& item) const { return marked_.contains(item.serial()); }
+    bool mark(Serial item) {
+        if (item >= marked_.size()) marked_.resize(item + 1);
+        if (marked_[item]) return false;
+        marked_[item] = true;
+        return true;
+    }
+    bool is_marked(const DrawItem& item) const {
+        return item.serial() < marked_.size() && marked_[item.serial()];
+    }
 
     const Flowsheet& flowsheet;
     const AuditLineStore& audit_lines;
@@ -53,7 +60,7 @@ public:
     bool measurements_present = false;
 
 private:
-    std::unordered_set<Serial> marked_;
+    std::vector<bool> marked_;  // by serial, which counts up from one item to the next
 };
 
 }  // namespace moxten

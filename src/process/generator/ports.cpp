@@ -46,10 +46,10 @@ void Ports::write(std::string_view text) {
 
 void Ports::write_inlet_streams() {
     const bool is_single = count_streams_at_point(inlets_).count == 1;
-    int number = 0;
+    int number = 0;  // as the connection lines count, among the streams alone
     for (DrawItem* link : inlets_) {
-        ++number;
         if (!link->is<StreamLine>()) continue;
+        ++number;
         const std::string stream_name = trace_stream_name(flowsheet_, *link, Trace::UPSTREAM);
         if (!stream_name.empty()) {
             declare(is_single ? "IN" : "IN" + std::to_string(number), stream_name, PortLines::WRITTEN);

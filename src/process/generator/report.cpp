@@ -8,6 +8,7 @@
 #include "common/file_names.h"
 #include "common/text.h"
 #include "process/generator/format_line.h"
+#include "process/generator/numbers.h"
 #include "process/month_names.h"
 #include "process/names.h"
 #include "process/simulator_text.h"
@@ -63,9 +64,17 @@ std::vector<FormatGroup> format_groups(const Flowsheet& flowsheet, ItemKind kind
 // The fields of the text record that a result will be, in just the 41 columns that the report prints.
 std::string text_record(const TextRecord& text, int layer) {
     const Label& label = text.label;
-    return formatted("T%7.1f%7.1f %5.2f %5.2f%5.0f %2d %3d %1d", label.position.x, label.position.y,
-                     label.height, label.width, label.angle, text.colour, layer,
-                     static_cast<int>(TagType::RESULTS));
+    // "T%7.1f%7.1f %5.2f %5.2f%5.0f %2d %3d %1d"
+    std::string record = "T";
+    append_real(record, label.position.x, 7, 1);
+    append_real(record, label.position.y, 7, 1);
+    append_real(record += ' ', label.height, 5, 2);
+    append_real(record += ' ', label.width, 5, 2);
+    append_real(record, label.angle, 5, 0);
+    append_whole(record += ' ', text.colour, 2);
+    append_whole(record += ' ', layer, 3);
+    append_whole(record += ' ', static_cast<int>(TagType::RESULTS), 1);
+    return record;
 }
 
 struct TitleKey {

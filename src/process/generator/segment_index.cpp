@@ -1,14 +1,26 @@
 #include "process/generator/segment_index.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <utility>
 
 #include "model/picking.h"
 
 namespace moxten {
 namespace {
 
-constexpr std::size_t root = 1;
-constexpr std::size_t leaf_size = 8;
+// An entry that comes close to more cells than this is tried at every search instead.
+constexpr std::size_t most_cells_of_entry = 64;
+
+Box near_box(StoredPoint start, StoredPoint end) {
+    return Box::spanning(start, end).widened(close_distance);
+}
+
+bool is_finite(const Box& box) {
+    return std::isfinite(box.min.x) && std::isfinite(box.min.y) && std::isfinite(box.max.x) &&
+           std::isfinite(box.max.y);
+}
 
 }  // namespace
 
@@ -22,45 +34,98 @@ SegmentIndex::SegmentIndex(const ItemList& items, ItemKind mask) {
             }
         }
     }
-    if (!entries_.empty()) build(root, entries_);
+    if (!entries_.empty()) lay_out_grid();
+}
+
+// About as many cells as entries, and never more than a few times that. An entry that reaches no finite
+// place (an infinite or undefined coordinate) stays out of the grid and is tried at every search.
+void SegmentIndex::lay_out_grid() {
+    bool any_finite = false;
+    for (const Entry& entry : entries_) {
+        const Box near = near_box(entry.start, entry.end);
+        if (!is_finite(near)) continue;
+        if (!std::exchange(any_finite, true)) bounds_ = near;
+        bounds_.include(near.min);
+        bounds_.include(near.max);
+    }
+    if (!any_finite) {
+        wide_entries_.resize(entries_.size());
+        std::iota(wide_entries_.begin(), wide_entries_.end(), std::size_t{0});
+        return;
+    }
+    const auto count = static_cast<double>(entries_.size());
+    const double width = bounds_.width();
+    const double height = bounds_.height();
+    cell_size_ = std::max(
+        {2 * close_distance, std::sqrt(width / count) * std::sqrt(height), width / count, height / count});
+    columns_ = static_cast<std::size_t>(width / cell_size_) + 1;
+    rows_ = static_cast<std::size_t>(height / cell_size_) + 1;
+
+    // Counted first, then filled in from the back, so that each cell lists its entries in their order.
+    cell_starts_.assign(columns_ * rows_ + 1, 0);
+    std::vector<CellSpan> spans;
+    spans.reserve(entries_.size());
+    for (const Entry& entry : entries_) {
+        const CellSpan& span = spans.emplace_back(cells_near(entry));
+        if (span.apart) continue;
+        for (std::size_t row = span.first_row; row <= span.last_row; ++row) {
+            for (std::size_t column = span.first_column; column <= span.last_column; ++column) {
+                ++cell_starts_[row * columns_ + column + 1];
+            }
+        }
+    }
+    std::partial_sum(cell_starts_.begin(), cell_starts_.end(), cell_starts_.begin());
+    cell_entries_.resize(cell_starts_.back());
+    std::vector<std::size_t> filled(cell_starts_.begin(), cell_starts_.end() - 1);
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
+        const CellSpan& span = spans[index];
+        if (span.apart) {
+            wide_entries_.push_back(index);
+            continue;
+        }
+        for (std::size_t row = span.first_row; row <= span.last_row; ++row) {
+            for (std::size_t column = span.first_column; column <= span.last_column; ++column) {
+                cell_entries_[filled[row * columns_ + column]++] = index;
+            }
+        }
+    }
+}
+
+SegmentIndex::CellSpan SegmentIndex::cells_near(const Entry& entry) const {
+    const Box near = near_box(entry.start, entry.end);
+    if (!is_finite(near)) return {.apart = true};
+    const std::size_t first = cell_at(near.min.x, near.min.y);
+    const std::size_t last = cell_at(near.max.x, near.max.y);
+    CellSpan span{first % columns_, last % columns_, first / columns_, last / columns_};
+    span.apart = span.count() > most_cells_of_entry;
+    return span;
+}
+
+// For a point within the bounds. It grows with x and with y, so a point within the near box of an entry lies
+// in one of the cells of that entry.
+std::size_t SegmentIndex::cell_at(double x, double y) const {
+    const auto column = std::min(static_cast<std::size_t>((x - bounds_.min.x) / cell_size_), columns_ - 1);
+    const auto row = std::min(static_cast<std::size_t>((y - bounds_.min.y) / cell_size_), rows_ - 1);
+    return row * columns_ + column;
 }
 
 DrawItem* SegmentIndex::first_at(Point point, Test test) const {
-    Query query{point, test, nullptr};
-    if (!entries_.empty()) search(root, entries_, query);
-    return query.found;
+    DrawItem* found = nullptr;
+    if (!cell_starts_.empty() && bounds_.contains(point)) {
+        const std::size_t cell = cell_at(point.x, point.y);
+        const std::size_t* listed = cell_entries_.data();
+        test_entries(listed + cell_starts_[cell], listed + cell_starts_[cell + 1], point, test, found);
+    }
+    test_entries(wide_entries_.data(), wide_entries_.data() + wide_entries_.size(), point, test, found);
+    return found;
 }
 
-void SegmentIndex::build(std::size_t node, std::span<Entry> entries) {
-    Box box = Box::spanning(entries.front().start, entries.front().end);
-    Box starts{entries.front().start, entries.front().start};
-    for (const Entry& entry : entries) {
-        box.include(entry.start);
-        box.include(entry.end);
-        starts.include(entry.start);
-    }
-    if (bounds_.size() <= node) bounds_.resize(2 * node);
-    bounds_[node] = box.widened(close_distance);
-    if (entries.size() <= leaf_size) return;
-
-    const std::size_t half = entries.size() / 2;
-    const auto axis = starts.width() > starts.height() ? &StoredPoint::x : &StoredPoint::y;
-    std::nth_element(entries.begin(), entries.begin() + std::ssize(entries) / 2, entries.end(),
-                     [axis](const Entry& a, const Entry& b) { return a.start.*axis < b.start.*axis; });
-    build(2 * node, entries.first(half));
-    build(2 * node + 1, entries.subspan(half));
-}
-
-void SegmentIndex::search(std::size_t node, std::span<const Entry> entries, Query& query) const {
-    if (!bounds_[node].contains(query.point)) return;
-    if (entries.size() > leaf_size) {
-        search(2 * node, entries.first(entries.size() / 2), query);
-        search(2 * node + 1, entries.subspan(entries.size() / 2), query);
-        return;
-    }
-    for (const Entry& entry : entries) {
-        if (!query.test({entry.start, entry.end}, query.point)) continue;
-        if (query.found == nullptr || entry.item->serial() < query.found->serial()) query.found = entry.item;
+void SegmentIndex::test_entries(const std::size_t* first, const std::size_t* last, Point point, Test test,
+                                DrawItem*& found) const {
+    for (; first != last; ++first) {
+        const Entry& entry = entries_[*first];
+        if (found != nullptr && entry.item->serial() >= found->serial()) continue;
+        if (test({entry.start, entry.end}, point)) found = entry.item;
     }
 }
 

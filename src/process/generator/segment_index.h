@@ -1,7 +1,7 @@
 // Finds the stream line or the unit edge at a point without measuring all of them.
 #pragma once
 
-#include <span>
+#include <cstddef>
 #include <vector>
 
 #include "common/draw_item.h"
@@ -26,18 +26,29 @@ private:
         DrawItem* item;
     };
 
-    struct Query {
-        Point point;
-        Test test;
-        DrawItem* found;
+    struct CellSpan {
+        std::size_t first_column = 0, last_column = 0, first_row = 0, last_row = 0;
+        bool apart = false;  // listed apart from the grid, and tried at every search
+        std::size_t count() const { return (last_column - first_column + 1) * (last_row - first_row + 1); }
     };
 
-    void build(std::size_t node, std::span<Entry> entries);
-    void search(std::size_t node, std::span<const Entry> entries, Query& query) const;
+    void lay_out_grid();
+    CellSpan cells_near(const Entry& entry) const;
+    std::size_t cell_at(double x, double y) const;
+    void test_entries(const std::size_t* first, const std::size_t* last, Point point, Test test,
+                      DrawItem*& found) const;
 
-    // A tree of halves: node n covers a stretch of the entries, and nodes 2n and 2n + 1 the halves of that.
     std::vector<Entry> entries_;
-    std::vector<Box> bounds_;
+
+    // A grid of square cells over all the entries. Each cell lists the entries that come close to it, in
+    // `cell_entries_` from `cell_starts_[cell]` on; an entry that would come close to many is listed apart.
+    Box bounds_{};
+    double cell_size_ = 1.0;
+    std::size_t columns_ = 0;
+    std::size_t rows_ = 0;
+    std::vector<std::size_t> cell_starts_;
+    std::vector<std::size_t> cell_entries_;
+    std::vector<std::size_t> wide_entries_;
 };
 
 }  // namespace moxten

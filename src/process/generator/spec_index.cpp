@@ -1,6 +1,7 @@
 #include "process/generator/spec_index.h"
 
 #include <algorithm>
+#include <span>
 
 #include "common/text.h"
 #include "process/parameters.h"
@@ -30,34 +31,49 @@ bool is_variable_of(const Flowsheet& flowsheet, const DrawItem& entity, std::str
 }  // namespace
 
 void SpecIndex::rebuild() {
-    by_owner_.clear();
+    listed_.clear();
+    by_owner_serial_.clear();
     DrawingGlobals& drawing = flowsheet_.drawing();
     for (DrawItem* item : drawing.elements.items.of_kind(ITEM_CONTROL_ELEMENT)) {
         const auto& control = item->as<ControlElement>();
-        if (!drawing.layers.dormant[control.layer]) by_owner_[control.owner].push_back(item);
+        if (drawing.layers.dormant[control.layer] || control.owner == nullptr) continue;
+        listed_.push_back({item, control.owner, control.name, control.spec_kind()});
+        const Serial owner = control.owner->serial();
+        if (owner >= by_owner_serial_.size()) by_owner_serial_.resize(owner + 1);
+        ++by_owner_serial_[owner].count;
     }
+
+    std::vector<std::size_t> next_place;
+    std::size_t place = 0;
+    for (Owned& owned : by_owner_serial_) {
+        next_place.push_back(owned.first = place);
+        place += owned.count;
+    }
+    std::vector<Listed> in_order(listed_.size());
+    for (const Listed& listed : listed_) in_order[next_place[listed.owner->serial()]++] = listed;
+    listed_ = std::move(in_order);
 }
 
 VariableSpecs SpecIndex::find_variable_specs(std::string_view name, DrawItem& entity) const {
     VariableSpecs specs;
+    const std::string_view element_name = as_element_name(name);
     for (const DrawItem* owner :
          entity.is<StreamLine>() ? stream_run(flowsheet_, entity) : std::vector{&entity}) {
-        const auto elements = by_owner_.find(owner);
-        if (elements == by_owner_.end()) continue;
-        for (DrawItem* element : elements->second) {
-            const auto& control = element->as<ControlElement>();
-            if (!stands_for(control, as_element_name(name))) continue;
-            if (control.spec_kind() == SpecKind::SPEC_DELETED) specs.deleted.push_back(element);
-            if (!spec_keyword(control.spec_kind()).empty()) specs.counted.push_back(element);
+        if (owner->serial() >= by_owner_serial_.size()) continue;
+        const Owned& owned = by_owner_serial_[owner->serial()];
+        for (const Listed& listed : std::span(listed_).subspan(owned.first, owned.count)) {
+            if (!stands_for(listed, element_name)) continue;
+            if (listed.kind == SpecKind::SPEC_DELETED) specs.deleted.push_back(listed.element);
+            if (!spec_keyword(listed.kind).empty()) specs.counted.push_back(listed.element);
         }
     }
     return specs;
 }
 
 // A longer name counts too, unless it is that of another variable.
-bool SpecIndex::stands_for(const ControlElement& control, std::string_view name) const {
-    return has_prefix(name, control.name) &&
-           (control.name == name || !is_variable_of(flowsheet_, *control.owner, control.name));
+bool SpecIndex::stands_for(const Listed& listed, std::string_view name) const {
+    return has_prefix(name, listed.name) &&
+           (listed.name == name || !is_variable_of(flowsheet_, *listed.owner, listed.name));
 }
 
 }  // namespace moxten

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "process/generator/free_variable.h"
@@ -20,10 +19,26 @@ public:
     VariableSpecs find_variable_specs(std::string_view name, DrawItem& entity) const;
 
 private:
-    bool stands_for(const ControlElement& control, std::string_view name) const;
+    // What the search asks of an element, kept together so that it does not have to visit the element.
+    struct Listed {
+        DrawItem* element;
+        const DrawItem* owner;
+        std::string_view name;
+        SpecKind kind;
+    };
+
+    struct Owned {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+
+    bool stands_for(const Listed& listed, std::string_view name) const;
 
     const Flowsheet& flowsheet_;
-    std::unordered_map<const DrawItem*, std::vector<DrawItem*>> by_owner_;
+
+    // The elements of each owner, one after the other in the order of the items; found by the owner's serial.
+    std::vector<Listed> listed_;
+    std::vector<Owned> by_owner_serial_;
 };
 
 }  // namespace moxten

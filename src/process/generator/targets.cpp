@@ -71,12 +71,18 @@ SpecTarget Targets::resolve_spec_target(DrawItem& element, const MeasurementNode
     return variable_of(ties_.entity_at(Tied::LABEL, label), measurement.name, element, label);
 }
 
+const std::string& Targets::reference_of(DrawItem& stream) const {
+    const auto [known, is_new] = stream_references_.try_emplace(&stream);
+    if (is_new) known->second = stream_reference(generation_.flowsheet, stream);
+    return known->second;
+}
+
 SpecTarget Targets::variable_of(DrawItem* entity, const std::string& name, DrawItem& element,
                                 Point label) const {
     const Flowsheet& flowsheet = generation_.flowsheet;
     const std::string variable = quote_name(name, max_name_length);
     if (entity != nullptr && entity->is<StreamLine>()) {
-        return {entity, stream_reference(flowsheet, *entity), variable};
+        return {entity, reference_of(*entity), variable};
     }
     if (entity != nullptr) {
         const EquipmentParameterList list = all_variables(flowsheet, *entity);

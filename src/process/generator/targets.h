@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "process/generator/generation.h"
 #include "process/generator/ties.h"
@@ -27,9 +28,13 @@ public:
 
 private:
     SpecTarget variable_of(DrawItem* entity, const std::string& name, DrawItem& element, Point label) const;
+    const std::string& reference_of(DrawItem& stream) const;
 
     Generation& generation_;
     Ties ties_;
+
+    // A stream is named in several statements, and its name stays as it is through a generation.
+    mutable std::unordered_map<const DrawItem*, std::string> stream_references_;
 };
 
 // A variable of a group with such a name stands for the objective itself, or is the one to be minimised.

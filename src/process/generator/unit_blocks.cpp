@@ -85,8 +85,8 @@ private:
     }
 
     void write_block() {
-        generation_.user.show_progress(formatted("%s ID=%s NINLETS=%zu NOUTLETS=%zu", keyword().c_str(),
-                                                 ports_.name().c_str(), inlets_.size(), outlets_.size()));
+        generation_.user.show_progress(keyword() + " ID=" + ports_.name() + ' ' + inlet_count() + ' ' +
+                                       outlet_count());
         class_ = block_class();
         if (class_ == SOURCE) {
             generation_.user.mark_terminal(outlets_.front()->as<StreamLine>(), Terminal::SOURCE);
@@ -106,6 +106,9 @@ private:
         }
     }
 
+    std::string inlet_count() const { return "NINLETS=" + std::to_string(inlets_.size()); }
+    std::string outlet_count() const { return "NOUTLETS=" + std::to_string(outlets_.size()); }
+
     std::string header(std::string_view word) const {
         return padded(word, keyword_width) + "ID=" + ports_.name();
     }
@@ -115,16 +118,14 @@ private:
     }
 
     std::string heading() const {
-        const std::string inlet_count = formatted("NINLETS=%zu", inlets_.size());
-        const std::string outlet_count = formatted("NOUTLETS=%zu", outlets_.size());
         switch (class_) {
             case SOURCE:
             case SINK: return header(unit_keyword(class_));
-            case ADDER: return header_plus(keyword(), inlet_count);
-            case DIVIDER: return header_plus(keyword(), outlet_count);
+            case ADDER: return header_plus(keyword(), inlet_count());
+            case DIVIDER: return header_plus(keyword(), outlet_count());
             case HEADER:
-            case SEPARATOR: return header_plus(keyword(), inlet_count + ' ' + outlet_count);
-            case GENUNIT: return header_plus(unit_keyword(GENUNIT), inlet_count + ' ' + outlet_count);
+            case SEPARATOR: return header_plus(keyword(), inlet_count() + ' ' + outlet_count());
+            case GENUNIT: return header_plus(unit_keyword(GENUNIT), inlet_count() + ' ' + outlet_count());
             case EXCHANGER: return header_plus(keyword(), options(check_exchanger_ports(polygon_)));
             case EVAPORATOR: return header_plus(keyword(), options(check_evaporator_ports(polygon_)));
             case INTERCHANGE: return header(keyword()) + formatted(" NSTREAMS = %zu", inlets_.size());

@@ -60,6 +60,7 @@ public:
     void set_highlight_colour(int colour) { highlight_colour_ = colour; }
     void set_line_style(int entry) { pen_.line_style = entry; }
     int line_width() const { return pen_.line_width; }
+    bool solid_line() const;  // without a dash pattern
     void set_line_width(int pixels) { pen_.line_width = std::max(pixels, 0) | 1; }
     ScopedValue<DevicePen> keep_pen() { return ScopedValue<DevicePen>(pen_); }
 

@@ -153,6 +153,10 @@ std::optional<PixelSegment> clip_segment(PixelSegment segment, PixelBox box) {
     return visible_piece({as_point(segment.start), as_point(segment.end)}, box);
 }
 
+bool Device::solid_line() const {
+    return pattern_of_entry(line_styles_, pen_.line_style) == solid_pattern;
+}
+
 void Device::move_to(Pixel to) {
     position_ = as_point(to);
 }
@@ -168,6 +172,16 @@ void Device::line_to(Pixel to) {
 void Device::line_to_nearest(Point to) {
     const Segment segment = {position_, nearest(to)};
     position_ = segment.end;
+    // Most lines are thin and lie on the screen, where their ends are whole pixels already.
+    const Box clip = {as_point(clip_.min), as_point(clip_.max)};
+    if (pen_.line_width == 1 && clip.contains(segment.start) && clip.contains(segment.end)) {
+        const auto pixel = [](Point point) {
+            return Pixel{static_cast<int>(point.x), static_cast<int>(point.y)};
+        };
+        draw_thin_line(screen_, {pixel(segment.start), pixel(segment.end)},
+                       pattern_of_entry(line_styles_, pen_.line_style), ink());
+        return;
+    }
     // The side of a wide line may show where its middle does not.
     const auto piece = visible_piece(segment, clip_.widened(half_width_of(pen_)));
     if (!piece) return;

@@ -31,7 +31,7 @@ public:
 private:
     struct Stroke;
 
-    std::optional<Stroke> stroke_of(Segment line, Segment dots, double width) const;
+    std::optional<Stroke> stroke_of(Segment line, Pixel start, Pixel end, double width) const;
     void plot_steps(const Stroke& stroke, std::uint16_t pattern);
     void plot_pen_dot(Pixel centre, double width);
 

@@ -50,6 +50,20 @@ Box reach_of(const LineInDots& line) {
     return line.box.widened(steepest_slant * line.half_width + 2.0);
 }
 
+struct DotEnds {
+    Pixel start;
+    Pixel end;
+};
+
+// Nothing for a line that cannot reach the page.
+std::optional<DotEnds> dot_ends(Segment dots) {
+    const bool reachable = reachable_dots.contains(dots.start) && reachable_dots.contains(dots.end);
+    const std::optional<Segment> piece = reachable ? dots : segment_in_window(dots, reachable_dots);
+    if (!piece) return std::nullopt;
+    return DotEnds{{to_dot(piece->start.x), to_dot(piece->start.y)},
+                   {to_dot(piece->end.x), to_dot(piece->end.y)}};
+}
+
 }  // namespace
 
 Box line_reach(Segment line, double width, Point resolution) {
@@ -72,7 +86,14 @@ void PrintRaster::plot_line(Segment line, double width, int style) {
     if (in.box.max.x > band_.max.x + in.half_width) band_overflow_ = true;
     if (!band().meets(reach_of(in))) return;
 
-    const std::optional<Stroke> stroke = stroke_of(line, in.dots, width);
+    const std::optional<DotEnds> ends = dot_ends(in.dots);
+    if (!ends) return;
+    // However it slants, a line thinner than half a dot is one dot thick, and from a dot to itself it has
+    // no steps.
+    const bool thin = resolution().x * width < 0.5;
+    if (thin && ends->start == ends->end) return;
+
+    const std::optional<Stroke> stroke = stroke_of(line, ends->start, ends->end, width);
     if (!stroke) return;
     const int thinnest_rounded = layout_.size.head.laser_raster() ? 2 : 1;
     if (style == solid_style && stroke->half_thickness >= thinnest_rounded) {
@@ -82,13 +103,8 @@ void PrintRaster::plot_line(Segment line, double width, int style) {
     plot_steps(*stroke, dash_pattern(line_styles_, style));
 }
 
-std::optional<PrintRaster::Stroke> PrintRaster::stroke_of(Segment line, Segment dots, double width) const {
-    const bool reachable = reachable_dots.contains(dots.start) && reachable_dots.contains(dots.end);
-    const std::optional<Segment> piece = reachable ? dots : segment_in_window(dots, reachable_dots);
-    if (!piece) return std::nullopt;
-    const Pixel start = {to_dot(piece->start.x), to_dot(piece->start.y)};
-    const Pixel end = {to_dot(piece->end.x), to_dot(piece->end.y)};
-
+std::optional<PrintRaster::Stroke> PrintRaster::stroke_of(Segment line, Pixel start, Pixel end,
+                                                          double width) const {
     // A diagonal is stepped along the row axis, which is y on a portrait page.
     const bool portrait = layout_.size.paper.portrait;
     const int excess = std::abs(end.x - start.x) - std::abs(end.y - start.y);
@@ -100,7 +116,6 @@ std::optional<PrintRaster::Stroke> PrintRaster::stroke_of(Segment line, Segment 
     if (extent <= least_extent) return std::nullopt;
     const int dash_steps = along_rows ? layout_.size.head.dash_steps : line_axis_dash_steps;
 
-    // However it slants, a line thinner than half a dot is one dot thick.
     if (resolution().x * width < 0.5) return Stroke{start, end, along_x, 0, dash_steps};
     const double half_width = 0.5 * width * std::min(std::hypot(vector.x, vector.y) / extent, steepest_slant);
 
@@ -134,14 +149,32 @@ void PrintRaster::plot_steps(const Stroke& stroke, std::uint16_t pattern) {
     auto across = static_cast<int>(numerator / divisor);
     std::int64_t remainder = numerator % divisor;
 
-    const Pixel side = {0, stroke.half_thickness};
+    // The dots of neighbouring steps at the same offset across are filled as one box.
+    struct Run {
+        int first_step;
+        int last_step;
+        int across;
+    };
+    std::optional<Run> run;
+    const auto fill_run = [&] {
+        if (!run) return;
+        const Pixel side = {0, stroke.half_thickness};
+        const Pixel first_middle = start + Pixel{sign.x * run->first_step, sign.y * run->across};
+        const Pixel last_middle = start + Pixel{sign.x * run->last_step, sign.y * run->across};
+        fill(PixelBox::spanning(stroke.turned(first_middle - side), stroke.turned(last_middle + side)));
+    };
     for (int step = first; step <= last; ++step) {
         if (pattern == solid_pattern || is_dash(pattern, step, stroke.dash_steps)) {
-            const Pixel middle = start + Pixel{sign.x * step, sign.y * across};
-            fill({stroke.turned(middle - side), stroke.turned(middle + side)});
+            if (run && run->last_step == step - 1 && run->across == across) {
+                run->last_step = step;
+            } else {
+                fill_run();
+                run = Run{step, step, across};
+            }
         }
         for (remainder += 2 * rise; remainder >= divisor; remainder -= divisor) ++across;
     }
+    fill_run();
 }
 
 void PrintRaster::plot_pen_dot(Pixel centre, double width) {

@@ -119,15 +119,23 @@ private:
 };
 
 void stroke_on_screen(Device& device, const Placement& at, const StrokeGlyph& glyph, int budget) {
+    // In a small text many strokes end on the pixel where the last one ended. A solid line sets that pixel
+    // again, which changes nothing unless it is in XOR.
+    const bool may_skip_repeats = device.write_mode() == WriteMode::REPLACE && device.solid_line();
+    bool after_line = false;
+    Point line_end;
     for (const Stroke& stroke : glyph.strokes) {
         if (budget == 0) return;
         const Point exact = at(stroke.to);
         const Point pixel{std::trunc(exact.x), std::trunc(exact.y)};
         if (stroke.pen == PenCode::DRAW) {
-            device.line_to_nearest(pixel);
+            if (!may_skip_repeats || !after_line || line_end != pixel) device.line_to_nearest(pixel);
+            after_line = true;
+            line_end = pixel;
             --budget;
         } else {
             device.move_to_nearest(pixel);
+            after_line = false;
         }
     }
 }

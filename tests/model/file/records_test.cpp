@@ -1,5 +1,6 @@
 #include "model/file/records.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -73,6 +74,10 @@ TEST(Records, NumbersComeOutAsPrintfGivesThem) {
     for (const double v : values) {
         EXPECT_EQ(line_of(record::Spec{{{v, v}, v, v, v}, v, SpecKind::SET, "X"}),
                   formatted(" S %10.3f %10.3f %6.3f %6.3f %7.2f %g  1 X\n", v, v, v, v, v, v));
+    }
+    for (const int layer : {0, 7, -5, -999, 12345, -32768, 40000}) {
+        EXPECT_EQ(line_of(record::LayerFlag{record::Flag::INVISIBLE, layer}),
+                  formatted("IN %4d\n", std::clamp(layer, -32768, 32767)));
     }
 }
 

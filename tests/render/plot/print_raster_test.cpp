@@ -63,6 +63,17 @@ TEST_F(PrintRasterTest, ALineStopsShortOfItsEndAndAThickOneIsRounded) {
               "##.....###########......\n");
 }
 
+TEST_F(PrintRasterTest, WithinOneDotOnlyAThickLineLeavesItsRoundEnd) {
+    band.plot_line({{2.1, 2.1}, {2.3, 2.2}}, 0.0, 1);
+    band.plot_line({{10.1, 2.0}, {10.3, 2.2}}, 4.0, 1);
+    EXPECT_EQ(sketch({{0, 0}, {12, 4}}),
+              ".........###.\n"
+              "........#####\n"
+              "........#####\n"
+              "........#####\n"
+              ".........###.\n");
+}
+
 TEST_F(PrintRasterTest, ADashPatternLastsSixteenOrThirtyTwoSteps) {
     band.plot_line({{0, 0}, {34, 0}}, 0.0, 4);
     EXPECT_EQ(sketch({{0, 0}, {34, 0}}), "....####....####....####....####...\n");
