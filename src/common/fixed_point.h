@@ -40,7 +40,8 @@ inline char* write_whole(char* start, std::uint64_t value) {
         return std::to_chars(start, start + longest_whole, value).ptr;
     }
     // Eight digits from two groups, less the leading zeros. A number of b bits has b log10(2) digits or one
-    // more, and 1233 / 4096 is just below log10(2). An odd number has as many digits, and 0 counts as 1.
+    // more, and 1233 / 4096 is just below log10(2). Setting the last bit changes no count, as no power of ten
+    // above 1 is odd, and gives 0 its one digit.
     const auto number = static_cast<std::uint32_t>(value);
     const std::uint32_t odd = number | 1;
     const int fewer = std::bit_width(odd) * 1233 >> 12;
