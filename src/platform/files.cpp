@@ -136,21 +136,10 @@ void sync_directory(const fs::path& directory) {
     sync_file(directory, O_RDONLY | O_DIRECTORY);
 }
 
-WriteResult replace(const fs::path& path, std::string_view content, Durability durability) {
-    if (!may_replace(path)) return WriteResult::CANNOT_OPEN;
-    const NewFile file = create_beside(path);
-    if (file.descriptor < 0) return WriteResult::CANNOT_OPEN;
-    if (const auto old = status_of(path)) fchmod(file.descriptor, old->st_mode & ACCESSPERMS);
-
-    const bool synced = durability == Durability::SYNCED;
-    const bool written = write_all(file.descriptor, 0, content) && (!synced || fsync(file.descriptor) == 0);
-    const bool closed = close(file.descriptor) == 0;
-    if (!written || !closed || std::rename(file.path.c_str(), path.c_str()) != 0) {
-        unlink(file.path.c_str());
-        return WriteResult::CANNOT_WRITE;
-    }
-    if (synced) sync_directory(directory_of(path));
-    return WriteResult::WRITTEN;
+WriteResult replace(std::optional<ReplacingFile> file, std::string_view content, Durability durability) {
+    if (!file) return WriteResult::CANNOT_OPEN;
+    file->append(content);
+    return file->commit(durability);
 }
 
 // Gives the file a second name in place of a copy, when nothing can change it under either name: it has no
@@ -182,6 +171,63 @@ bool link_over(const fs::path& from, const fs::path& to, Durability durability) 
 }
 
 }  // namespace
+
+std::optional<ReplacingFile> ReplacingFile::beside(const std::string& path) {
+    if (!may_replace(path)) return std::nullopt;
+    NewFile file = create_beside(path);
+    if (file.descriptor < 0) return std::nullopt;
+    if (const auto old = status_of(path)) fchmod(file.descriptor, old->st_mode & ACCESSPERMS);
+    return ReplacingFile(file.descriptor, std::move(file.path), path);
+}
+
+ReplacingFile::ReplacingFile(int descriptor, std::string path, std::string target)
+    : descriptor_(descriptor),
+      path_(std::move(path)),
+      target_(std::move(target)),
+      block_(std::make_unique_for_overwrite<char[]>(block_size)) {}
+
+ReplacingFile::ReplacingFile(ReplacingFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      path_(std::exchange(other.path_, {})),
+      target_(std::move(other.target_)),
+      written_(other.written_),
+      failed_(other.failed_),
+      block_(std::move(other.block_)),
+      block_length_(std::exchange(other.block_length_, 0)) {}
+
+ReplacingFile::~ReplacingFile() {
+    if (descriptor_ >= 0) close(descriptor_);
+    if (!path_.empty()) unlink(path_.c_str());
+}
+
+// Bytes that would fill the block and more go out with it; a run that fills a block by itself is not copied.
+void ReplacingFile::append_past_block(std::string_view bytes) {
+    write_out({block_.get(), block_length_});
+    block_length_ = 0;
+    if (bytes.size() >= block_size) return write_out(bytes);
+    std::memcpy(block_.get(), bytes.data(), bytes.size());
+    block_length_ = bytes.size();
+}
+
+void ReplacingFile::write_out(std::string_view bytes) {
+    if (failed_ || descriptor_ < 0) return;
+    failed_ = !write_all(descriptor_, written_, bytes);
+    written_ += bytes.size();
+}
+
+WriteResult ReplacingFile::commit(Durability durability) {
+    write_out({block_.get(), block_length_});
+    block_length_ = 0;
+    if (descriptor_ < 0) return WriteResult::CANNOT_WRITE;
+    const bool synced = durability == Durability::SYNCED;
+    const bool written = !failed_ && (!synced || fsync(descriptor_) == 0);
+    const bool closed = close(std::exchange(descriptor_, -1)) == 0;
+    if (!written || !closed || std::rename(path_.c_str(), target_.c_str()) != 0)
+        return WriteResult::CANNOT_WRITE;
+    path_.clear();
+    if (synced) sync_directory(directory_of(target_));
+    return WriteResult::WRITTEN;
+}
 
 Files::Files(std::string directory) : directory_(std::move(directory)) {}
 
@@ -229,7 +275,7 @@ std::optional<std::string> Files::read_text(std::string_view name) const {
 }
 
 WriteResult Files::write(std::string_view name, std::string_view content, Durability durability) const {
-    return replace(behind_links(host_path(name)), content, durability);
+    return replace(start_writing(name), content, durability);
 }
 
 std::optional<WriteResult> Files::copy(std::string_view name, std::string_view copy_name,
@@ -241,14 +287,22 @@ std::optional<WriteResult> Files::copy(std::string_view name, std::string_view c
     if (link_over(from, to, durability)) return WriteResult::WRITTEN;
     const auto bytes = read_file(from, std::string::npos);
     if (!bytes) return std::nullopt;
-    return replace(to, *bytes, durability);
+    return replace(ReplacingFile::beside(to), *bytes, durability);
 }
 
 WriteResult Files::write_as_spelled(std::string_view name, std::string_view content,
                                     Durability durability) const {
+    return replace(start_writing_as_spelled(name), content, durability);
+}
+
+std::optional<ReplacingFile> Files::start_writing(std::string_view name) const {
+    return ReplacingFile::beside(behind_links(host_path(name)));
+}
+
+std::optional<ReplacingFile> Files::start_writing_as_spelled(std::string_view name) const {
     const fs::path given = with_slashes(name);
     const fs::path path = fs::path(host_path(given.parent_path().native())) / given.filename();
-    return replace(behind_links(path), content, durability);
+    return ReplacingFile::beside(behind_links(path));
 }
 
 bool Files::can_write(std::string_view name) const {

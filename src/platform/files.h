@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,45 @@ enum class WriteResult { WRITTEN, CANNOT_OPEN, CANNOT_WRITE };
 
 // SYNCED also survives a power failure. Drawings, backups and part files are worth the wait.
 enum class Durability { FLUSHED, SYNCED };
+
+// A file that is written beside the one it replaces, a block at a time, and renamed over it when it is
+// complete. Until then the old file stays whole; one that is given up takes what it wrote with it.
+class ReplacingFile {
+public:
+    ReplacingFile(ReplacingFile&& other) noexcept;
+    ReplacingFile& operator=(ReplacingFile&& other) = delete;
+    ~ReplacingFile();
+
+    // A failure to write shows when the file is committed.
+    void append(std::string_view bytes) {
+        if (bytes.size() > block_size - block_length_) return append_past_block(bytes);
+        std::memcpy(block_.get() + block_length_, bytes.data(), bytes.size());
+        block_length_ += bytes.size();
+    }
+
+    [[nodiscard]] WriteResult commit(Durability durability = Durability::FLUSHED);
+
+private:
+    friend class Files;
+
+    // Nothing when the file cannot be made, or may not be replaced.
+    static std::optional<ReplacingFile> beside(const std::string& path);
+
+    ReplacingFile(int descriptor, std::string path, std::string target);
+
+    void append_past_block(std::string_view bytes);
+    void write_out(std::string_view bytes);
+
+    static constexpr std::size_t block_size = 256 * 1024;
+
+    int descriptor_;
+    std::string path_;  // of the new file, until it is renamed or removed
+    std::string target_;
+    std::size_t written_ = 0;
+    bool failed_ = false;
+    std::unique_ptr<char[]> block_;
+    std::size_t block_length_ = 0;
+};
 
 class Files {
 public:
@@ -52,6 +93,10 @@ public:
     // As write, but the last component keeps its spelling even when a file differs from it only in case.
     [[nodiscard]] WriteResult write_as_spelled(std::string_view name, std::string_view content,
                                                Durability durability = Durability::FLUSHED) const;
+
+    // As write and write_as_spelled, for content that comes bit by bit. Nothing when the file cannot be made.
+    std::optional<ReplacingFile> start_writing(std::string_view name) const;
+    std::optional<ReplacingFile> start_writing_as_spelled(std::string_view name) const;
 
     // Whether write would get as far as writing, for dialogues that refuse a name before they ask on.
     bool can_write(std::string_view name) const;

@@ -25,6 +25,19 @@ std::string cut_own_name(std::string_view path, std::size_t length) {
     return copy_bounded(path, path.size() - name.size() + std::min(length, name.size()));
 }
 
+// An input with the same name in another case is left as it is, beside the output.
+ReplacingFile start_output(const Files& files, const std::string& name,
+                           const std::vector<std::string>& inputs, const std::string& refusal) {
+    const auto is_output = [&](const std::string& input) { return files.same_file(name, input); };
+    const bool beside_input = std::ranges::any_of(inputs, is_output);
+    if (beside_input && own_name(files.host_path(name)) == own_name(name)) {
+        throw ToolFailure(refusal + "\n" + name + " would replace an input file");
+    }
+    auto file = beside_input ? files.start_writing_as_spelled(name) : files.start_writing(name);
+    if (!file) throw ToolFailure(refusal);
+    return std::move(*file);
+}
+
 }  // namespace
 
 int tool_main(Tool tool, int count, char** words) {
@@ -82,25 +95,14 @@ InputFile open_drawing(const Files& files, const std::string& argument) {
 
 OutputFile::OutputFile(const Invocation& call, std::string name, const std::vector<std::string>& inputs,
                        const std::string& refusal)
-    : call_(call), name_(std::move(name)), bytes_(call.longest_output) {
-    const Files& files = call.files;
-    const auto is_output = [&](const std::string& input) { return files.same_file(name_, input); };
-    beside_input_ = std::ranges::any_of(inputs, is_output);
-    if (beside_input_ && own_name(files.host_path(name_)) == own_name(name_)) {
-        throw ToolFailure(refusal + "\n" + name_ + " would replace an input file");
-    }
-    if (!beside_input_ && !files.can_write(name_)) throw ToolFailure(refusal);
-}
+    : call_(call), name_(std::move(name)), file_(start_output(call.files, name_, inputs, refusal)) {}
 
 void OutputFile::refuse_length() const {
     throw ToolFailure(formatted("%s would be longer than %zu bytes", name_.c_str(), call_.longest_output));
 }
 
-void OutputFile::commit(Durability durability) const {
-    const WriteResult result = beside_input_
-                                   ? call_.files.write_as_spelled(name_, bytes_.content(), durability)
-                                   : call_.files.write(name_, bytes_.content(), durability);
-    if (result != WriteResult::WRITTEN) throw ToolFailure("Could not write " + name_);
+void OutputFile::commit(Durability durability) {
+    if (file_.commit(durability) != WriteResult::WRITTEN) throw ToolFailure("Could not write " + name_);
 }
 
 }  // namespace moxten

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/large_buffer.h"
 
 namespace moxten {
 
@@ -72,7 +71,8 @@ struct InputFile {
 // The drawing that an argument names. Fails when there is none.
 InputFile open_drawing(const Files& files, const std::string& argument);
 
-// The output of a tool. It gathers in memory, so that nothing is written unless all of it is.
+// The output of a tool. It is written beside the file of its name, which it replaces only once all of it is
+// written.
 class OutputFile {
 public:
     // Fails with `refusal` when the file cannot be made, and also when it is one of the inputs.
@@ -80,21 +80,23 @@ public:
                const std::string& refusal);
 
     void append(std::string_view bytes) {
-        if (!bytes_.append(bytes)) refuse_length();
+        if (bytes.size() > call_.longest_output - size_) refuse_length();
+        file_.append(bytes);
+        size_ += bytes.size();
     }
 
     void append(char byte) { append({&byte, 1}); }
-    std::size_t size() const { return bytes_.content().size(); }
+    std::size_t size() const { return size_; }
 
-    void commit(Durability durability = Durability::FLUSHED) const;
+    void commit(Durability durability = Durability::FLUSHED);
 
 private:
     [[noreturn]] void refuse_length() const;
 
     const Invocation& call_;
     std::string name_;
-    bool beside_input_ = false;  // an input has the same name in another case
-    LargeBuffer bytes_;
+    ReplacingFile file_;
+    std::size_t size_ = 0;
 };
 
 }  // namespace moxten

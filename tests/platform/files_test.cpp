@@ -67,6 +67,34 @@ TEST(Files, AFailedWriteLeavesTheOldFileWholeAndNothingBesideIt) {
     EXPECT_THAT(folder.names(), ElementsAre("FOLDER.DRA", "PLANT.DRA"));
 }
 
+TEST(Files, AFileWrittenBitByBitReplacesTheOldOneOnlyWhenItIsCommitted) {
+    const TempFolder folder;
+    folder.write("PLANT.HP", "old");
+    // Small pieces that fill a block unevenly, and one larger than a block.
+    const std::string line(999, 'x');
+    const std::string large(300 * 1024, 'y');
+    std::string whole;
+    {
+        auto given_up = folder.files().start_writing("plant.hp");
+        ASSERT_TRUE(given_up);
+        given_up->append("new");
+    }
+    EXPECT_THAT(folder.names(), ElementsAre("PLANT.HP"));
+
+    auto file = folder.files().start_writing("plant.hp");
+    ASSERT_TRUE(file);
+    for (int i = 0; i < 1000; ++i) {
+        const std::string& piece = i == 500 ? large : line;
+        file->append(piece);
+        whole += piece;
+    }
+    EXPECT_EQ(folder.read("PLANT.HP"), "old");
+    EXPECT_EQ(file->commit(), WriteResult::WRITTEN);
+    EXPECT_EQ(folder.read("PLANT.HP"), whole);
+    EXPECT_THAT(folder.names(), ElementsAre("PLANT.HP"));
+    EXPECT_FALSE(folder.files().start_writing("MISSING/A.HP"));
+}
+
 TEST(Files, ACopyOfAFileWithANameOfItsOwnTakesNoRoomAndStaysWhenTheFileIsReplaced) {
     const TempFolder folder;
     folder.write("PLANT.DRA", "old");
