@@ -95,7 +95,10 @@ InputFile open_drawing(const Files& files, const std::string& argument) {
 
 OutputFile::OutputFile(const Invocation& call, std::string name, const std::vector<std::string>& inputs,
                        const std::string& refusal)
-    : call_(call), name_(std::move(name)), file_(start_output(call.files, name_, inputs, refusal)) {}
+    : call_(call),
+      name_(std::move(name)),
+      file_(start_output(call.files, name_, inputs, refusal)),
+      room_(call.longest_output) {}
 
 void OutputFile::refuse_length() const {
     throw ToolFailure(formatted("%s would be longer than %zu bytes", name_.c_str(), call_.longest_output));

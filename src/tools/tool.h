@@ -80,13 +80,13 @@ public:
                const std::string& refusal);
 
     void append(std::string_view bytes) {
-        if (bytes.size() > call_.longest_output - size_) refuse_length();
+        if (bytes.size() > room_) refuse_length();
         file_.append(bytes);
-        size_ += bytes.size();
+        room_ -= bytes.size();
     }
 
     void append(char byte) { append({&byte, 1}); }
-    std::size_t size() const { return size_; }
+    std::size_t size() const { return call_.longest_output - room_; }
 
     void commit(Durability durability = Durability::FLUSHED);
 
@@ -96,7 +96,7 @@ private:
     const Invocation& call_;
     std::string name_;
     ReplacingFile file_;
-    std::size_t size_ = 0;
+    std::size_t room_;  // left under the longest output
 };
 
 }  // namespace moxten
