@@ -26,6 +26,7 @@ public:
     }
 
     std::string_view content() const { return {room_.data(), size_}; }
+    std::size_t room() const { return room_.size() - size_; }  // what append still takes
 
 private:
     std::span<char> room_;

@@ -85,6 +85,7 @@ public:
 
     void append(char byte) { append({&byte, 1}); }
     std::size_t size() const { return bytes_.content().size(); }
+    std::size_t room() const { return bytes_.room(); }  // before an append is refused
 
     void commit(Durability durability = Durability::FLUSHED) const;
 
