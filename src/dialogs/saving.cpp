@@ -48,9 +48,8 @@ bool make_backup(Shell& shell, const std::string& name) {
     const Files& files = shell.host.files();
     // A backup never takes the place of the drawing that is being edited. A file under a second name is no
     // such case: it is always replaced, never rewritten, so its other name keeps what it holds.
-    const std::string backup_path = files.host_path(backup_file);
-    if (!files.exists(name) || files.host_path(name) == backup_path ||
-        files.host_path(shell.state.drawing_name) == backup_path) {
+    if (!files.exists(name) || files.writes_same_file(name, backup_file) ||
+        files.writes_same_file(shell.state.drawing_name, backup_file)) {
         return true;
     }
     shell.messages.show_message(2, Align::CENTRED, "existing " + name + " being saved as BACKUP.DRA");

@@ -67,9 +67,13 @@ DrawItem& create_loose_stream(Elements& elements, const LineData& data, PointIds
 }
 
 PolygonDraft create_polygon(Elements& elements, Point first, LineAttributes line) {
-    const PolygonVertex vertex{stored(first),
-                               {.style = line.style, .colour = 0, .layer = 0, .width = line.width}};
-    return {&elements.items.new_draw_item(UnitPolygon{.vertices = {vertex}}), first, first};
+    // Room for the corners of most outlines, which would otherwise grow them a vertex at a time.
+    constexpr std::size_t usual_vertices = 8;
+    UnitPolygon unit;
+    unit.vertices.reserve(usual_vertices);
+    unit.vertices.push_back(
+        {stored(first), {.style = line.style, .colour = 0, .layer = 0, .width = line.width}});
+    return {&elements.items.new_draw_item(std::move(unit)), first, first};
 }
 
 bool add_polygon_vertex(PolygonDraft& draft, ModelListener& listener, Point point, LineAttributes line,

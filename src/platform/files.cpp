@@ -264,6 +264,10 @@ bool Files::same_file(std::string_view name, std::string_view other) const {
     return fs::equivalent(host_path(name), host_path(other), ignored);
 }
 
+bool Files::writes_same_file(std::string_view name, std::string_view other) const {
+    return behind_links(host_path(name)) == behind_links(host_path(other));
+}
+
 std::optional<std::string> Files::read_bytes(std::string_view name, std::size_t most) const {
     return read_file(host_path(name), most);
 }

@@ -75,6 +75,10 @@ public:
     bool exists(std::string_view name) const;
     bool same_file(std::string_view name, std::string_view other) const;
 
+    // Whether a write under either name replaces the same file: their paths agree once symbolic links, "."
+    // and ".." are followed. Two names of one file are not such a pair, as a write gives its name a new file.
+    bool writes_same_file(std::string_view name, std::string_view other) const;
+
     // Nothing when the name is not a readable file. At most `most` bytes from its start.
     std::optional<std::string> read_bytes(std::string_view name, std::size_t most = std::string::npos) const;
 

@@ -87,6 +87,7 @@ public:
 
     void append(char byte) { append({&byte, 1}); }
     std::size_t size() const { return call_.longest_output - room_; }
+    std::size_t room() const { return room_; }  // before an append is refused
 
     void commit(Durability durability = Durability::FLUSHED);
 

@@ -11,6 +11,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr std::string_view old_plant =
@@ -75,6 +76,29 @@ TEST(Saving, ADrawingNamedLikeTheBackupKeepsItsContent) {
     EXPECT_EQ(editor.host.folder.read("BACKUP.DRA"), old_plant);
     EXPECT_THAT(editor.choose("Return").middle({90, 40}).quit_and_save(),
                 StartsWith("TT TITLE one\nTB END\nE "));
+}
+
+// Through a symbolic link, writing the backup would replace the drawing's own file.
+TEST(Saving, NoBackupGoesOverTheDrawingBehindALink) {
+    TestEditor editor(old_plant);
+    const TempFolder& folder = editor.host.folder;
+    std::filesystem::rename(folder.path("PLANT.DRA"), folder.path("BACKUP.DRA"));
+    std::filesystem::create_symlink("BACKUP.DRA", folder.path("PLANT.DRA"));
+    editor.file("OTHER.DRA", "TT other\n");
+    draw_and_quit(editor).choose("SAVE file").answer("other").answer("y");
+    EXPECT_THAT(editor.log(), Not(Contains(HasSubstr("being saved as BACKUP.DRA"))));
+    EXPECT_EQ(folder.read("PLANT.DRA"), old_plant);
+    EXPECT_THAT(folder.read("OTHER.DRA"), StartsWith("TT TITLE one\nTB END\nE "));
+
+    std::filesystem::create_symlink("BACKUP.DRA", folder.path("LINKED.DRA"));
+    editor.choose("Return to drawing")
+        .middle({90, 40})
+        .type("Q")
+        .choose("SAVE file")
+        .answer("linked")
+        .answer("y");
+    EXPECT_THAT(editor.log(), Not(Contains(HasSubstr("being saved as BACKUP.DRA"))));
+    EXPECT_THAT(folder.read("PLANT.DRA"), StartsWith("TT TITLE one\nTB END\nE "));
 }
 
 void expect_failed_save(TestEditor& editor, const std::string& message) {

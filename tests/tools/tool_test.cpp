@@ -122,6 +122,16 @@ TEST_P(EveryTool, LeavesTheOldOutputWhenItCannotFinish) {
     EXPECT_THAT(folder.names(), UnorderedElementsAre("seed.dgs", "plant.DRA", output));
 }
 
+// It stops where the output grows too long, and says nothing of the lines behind that place.
+TEST_P(EveryConverter, StopsAtTheLongestOutput) {
+    std::string drawing;
+    for (int line = 0; line < 50; ++line) drawing += one_line;
+    folder.write("plant.DRA", drawing + "QQ not a record\n");
+    EXPECT_EQ(run("plant.DRA", 200), 2);
+    EXPECT_THAT(folder.console, Not(HasSubstr("QQ not a record")));
+    EXPECT_THAT(folder.console, EndsWith(output + " would be longer than 200 bytes\n\a"));
+}
+
 TEST_P(EveryTool, LooksForTheExtensionInTheOwnNameOfTheFile) {
     EXPECT_EQ(run("./plant.DRA"), 0);
     EXPECT_TRUE(folder.has(output));

@@ -35,8 +35,7 @@ public:
 
     // %W.Df
     Columns& real(double value, int width, int decimals) {
-        std::array<char, longest_fixed> digits;
-        return padded({digits.data(), write_fixed(digits.data(), readable(value), decimals)}, width);
+        return field(width, [&](char* digits) { return write_fixed(digits, readable(value), decimals); });
     }
 
     // %g
@@ -74,12 +73,22 @@ private:
 
     template <typename... Arguments>
     Columns& number(int width, Arguments... arguments) {
-        std::array<char, 16> digits;  // "-1.23457e+38" is the longest
-        return padded({digits.data(), std::to_chars(digits.begin(), digits.end(), arguments...).ptr}, width);
+        constexpr std::size_t longest = 16;  // "-1.23457e+38"
+        return field(width,
+                     [&](char* digits) { return std::to_chars(digits, digits + longest, arguments...).ptr; });
     }
 
-    Columns& padded(std::string_view digits, int width) {
-        text_.append(1 + std::max<std::ptrdiff_t>(width - std::ssize(digits), 0), ' ') += digits;
+    // Behind a blank, and right-aligned in `width` columns. The blanks go in front of the digits once their
+    // number is known, so that the line grows only once.
+    template <typename Write>
+    Columns& field(int width, Write write) {
+        constexpr std::ptrdiff_t widest = 16;  // above every width of the records
+        std::array<char, widest + longest_fixed> columns;
+        char* const digits = columns.data() + widest;
+        const char* const end = write(digits);
+        char* const start = digits - 1 - std::clamp<std::ptrdiff_t>(width - (end - digits), 0, widest - 1);
+        std::fill(start, digits, ' ');
+        text_.append(start, static_cast<std::size_t>(end - start));
         return *this;
     }
 

@@ -32,8 +32,9 @@ constexpr bool may_continue_number(char c) {
 }
 
 // Reals as the files hold them, "-123.456": the digits make an exact whole number and the decimals an exact
-// power of ten, so the one division rounds as from_chars would. Anything else is left to from_chars.
-std::optional<std::from_chars_result> read_plain_decimal(std::string_view digits, double& value) {
+// power of ten, so the one division rounds as from_chars would. Anything else is left to from_chars. Gives
+// the end of the number; the value is set only then.
+std::optional<const char*> read_plain_decimal(std::string_view digits, double& value) {
     constexpr int most_digits = 15;  // below 2^53
     static constexpr std::array<double, most_digits + 1> powers = {
         1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -45,7 +46,7 @@ std::optional<std::from_chars_result> read_plain_decimal(std::string_view digits
     std::uint64_t whole = 0;
     const auto take_digits = [&] {
         const char* const first = c;
-        for (; c != end && is_digit(*c); ++c) whole = whole * 10 + static_cast<unsigned>(*c - '0');
+        for (; c != end && is_digit(*c); ++c) whole = whole * 10 + static_cast<unsigned char>(*c - '0');
         return c - first;
     };
     const std::ptrdiff_t integer_digits = take_digits();
@@ -60,15 +61,7 @@ std::optional<std::from_chars_result> read_plain_decimal(std::string_view digits
 
     value = static_cast<double>(whole) / powers[static_cast<std::size_t>(decimals)];
     if (negative) value = -value;
-    return std::from_chars_result{c, std::errc{}};
-}
-
-template <typename Number>
-std::from_chars_result read_number(std::string_view digits, Number& value) {
-    if constexpr (std::is_same_v<Number, double>) {
-        if (const auto plain = read_plain_decimal(digits, value)) return *plain;
-    }
-    return std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return c;
 }
 
 }  // namespace
@@ -114,12 +107,20 @@ private:
     template <typename Number>
     void take_number(Number& field, Number lowest, Number highest) {
         if (stopped_) return;
-        rest_ = {std::find_if_not(rest_.begin(), rest_.end(), [](char c) { return is_space(c); }),
+        // Fields are padded with blanks; other white space is rare.
+        rest_ = {std::find_if_not(rest_.begin(), rest_.end(), [](char c) { return c == ' ' || is_space(c); }),
                  rest_.end()};
 
         const std::string_view digits = without_first(rest_.starts_with('+') ? 1 : 0, rest_);
+        if constexpr (std::is_same_v<Number, double>) {
+            // Fifteen digits at most, so always within range.
+            if (const auto end = read_plain_decimal(digits, field)) {
+                rest_.remove_prefix(*end - rest_.data());
+                return;
+            }
+        }
         Number value{};
-        const auto [end, error] = read_number(digits, value);
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         stopped_ = error == std::errc::invalid_argument;
         if (stopped_) return;
         rest_.remove_prefix(end - rest_.data());

@@ -85,8 +85,9 @@ void NetworkLoader::remember(const Unit& unit) {
 }
 
 // In the order of the item list.
-std::vector<DrawItem*> NetworkLoader::units_near(Point position) const {
-    std::vector<DrawItem*> found;
+const std::vector<DrawItem*>& NetworkLoader::units_near(Point position) {
+    std::vector<DrawItem*>& found = near_units_;
+    found.clear();
     const auto collect = [&](const std::vector<Unit>& units) {
         for (const Unit& unit : units) {
             if (unit.bounds.contains(position)) found.push_back(unit.item);

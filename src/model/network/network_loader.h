@@ -33,7 +33,7 @@ private:
     int take_free_id(int candidate);
     Box reach_of(const DrawItem& unit) const;
     void remember(const Unit& unit);
-    std::vector<DrawItem*> units_near(Point position) const;
+    const std::vector<DrawItem*>& units_near(Point position);
 
     Elements& elements_;
     double tolerance_;
@@ -41,6 +41,7 @@ private:
     std::unordered_map<int, int> taken_ids_;  // each with a later ID to try instead
     std::unordered_map<std::int64_t, std::vector<Unit>> units_by_cell_;
     std::vector<Unit> large_units_;
+    std::vector<DrawItem*> near_units_;  // the last answer of units_near, kept to spare an allocation a point
 };
 
 }  // namespace moxten

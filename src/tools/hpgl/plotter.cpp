@@ -197,6 +197,8 @@ void Plotter::end_item(char* end) {
     }
     pending_size_ += length;
     line_length_ += length;
+    // The output is refused at the item that makes it too long, before a warning about a later line.
+    if (pending_size_ > output_.room()) flush();
 }
 
 void Plotter::flush() {
