@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdlib>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace moxten {
 namespace {
 
 constexpr std::size_t block_size = 512;
+constexpr std::size_t most_listed = 8;  // numbers in one call of the writers below
 constexpr double units_per_degree = 360000.0;
 
 // Counted from behind the word that holds each of them.
@@ -122,19 +124,40 @@ void DesignFile::write_vax_float(double value) {
     write_design_longs({static_cast<std::uint32_t>(bits >> 32), static_cast<std::uint32_t>(bits)});
 }
 
+// Each list is gathered first and handed to the file in one piece. The lists are written out in the calls
+// above, and none is longer than most_listed.
 void DesignFile::write_design_bytes(std::initializer_list<int> bytes) {
-    for (const int byte : bytes) output_.append(static_cast<char>(byte));
+    assert(bytes.size() <= most_listed);
+    std::array<char, most_listed> gathered;
+    char* end = gathered.data();
+    for (const int byte : bytes) *end++ = static_cast<char>(byte);
+    output_.append({gathered.data(), end});
 }
 
+// Each word with its less significant byte first.
 void DesignFile::write_design_words(std::initializer_list<std::size_t> words) {
+    assert(words.size() <= most_listed);
+    std::array<char, 2 * most_listed> gathered;
+    char* end = gathered.data();
     for (const std::size_t word : words) {
-        const std::array bytes = {static_cast<char>(word & 0xFF), static_cast<char>(word >> 8 & 0xFF)};
-        output_.append({bytes.data(), bytes.size()});
+        *end++ = static_cast<char>(word & 0xFF);
+        *end++ = static_cast<char>(word >> 8 & 0xFF);
     }
+    output_.append({gathered.data(), end});
 }
 
+// Two words each, the more significant one first.
 void DesignFile::write_design_longs(std::initializer_list<std::uint32_t> longs) {
-    for (const std::uint32_t value : longs) write_design_words({value >> 16, value & 0xFFFF});
+    assert(longs.size() <= most_listed);
+    std::array<char, 4 * most_listed> gathered;
+    char* end = gathered.data();
+    for (const std::uint32_t value : longs) {
+        *end++ = static_cast<char>(value >> 16 & 0xFF);
+        *end++ = static_cast<char>(value >> 24 & 0xFF);
+        *end++ = static_cast<char>(value & 0xFF);
+        *end++ = static_cast<char>(value >> 8 & 0xFF);
+    }
+    output_.append({gathered.data(), end});
 }
 
 }  // namespace moxten
