@@ -1,5 +1,8 @@
 #include "common/fixed_point.h"
 
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,6 +28,26 @@ TEST(FixedPoint, PrintsAsPrintfDoes) {
                 ASSERT_EQ(text, formatted("%.*f", decimals, value));
             }
         }
+    }
+}
+
+TEST(FixedPoint, PrintsRandomValuesAsPrintfDoes) {
+    // Any bits at all, and values of the sizes that drawings hold, with and without a few decimals.
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> size(-9.0, 14.0);
+    for (int n = 0; n < 200'000; ++n) {
+        double value;
+        if (n % 4 == 0) {
+            const std::uint64_t bits = random();
+            std::memcpy(&value, &bits, sizeof value);
+        } else {
+            value = std::pow(10.0, size(random)) * (random() % 2 != 0 ? -1.0 : 1.0);
+            if (n % 4 == 2) value = std::round(value * 1000.0) / 1000.0;
+        }
+        const int decimals = static_cast<int>(random() % (most_fixed_decimals + 1));
+        std::string text;
+        append_fixed(text, value, decimals);
+        ASSERT_EQ(text, formatted("%.*f", decimals, value)) << value;
     }
 }
 

@@ -78,16 +78,17 @@ private:
                      [&](char* digits) { return std::to_chars(digits, digits + longest, arguments...).ptr; });
     }
 
-    // Behind a blank, and right-aligned in `width` columns. The blanks go in front of the digits once their
-    // number is known, so that the line grows only once.
+    // Behind a blank, and right-aligned in `width` columns. The digits go behind as many blanks as the widest
+    // field could need, and the line takes only the ones in front of this field, so that it grows only once.
     template <typename Write>
     Columns& field(int width, Write write) {
         constexpr std::ptrdiff_t widest = 16;  // above every width of the records
         std::array<char, widest + longest_fixed> columns;
+        std::fill_n(columns.data(), widest, ' ');
         char* const digits = columns.data() + widest;
         const char* const end = write(digits);
-        char* const start = digits - 1 - std::clamp<std::ptrdiff_t>(width - (end - digits), 0, widest - 1);
-        std::fill(start, digits, ' ');
+        const char* const start =
+            digits - 1 - std::clamp<std::ptrdiff_t>(width - (end - digits), 0, widest - 1);
         text_.append(start, static_cast<std::size_t>(end - start));
         return *this;
     }
