@@ -12,7 +12,8 @@ namespace {
 
 double readable(double value) {
     constexpr double largest = std::numeric_limits<float>::max();
-    return std::isnan(value) ? 0.0 : std::clamp(value, -largest, largest);
+    if (std::abs(value) <= largest) return value;
+    return std::isnan(value) ? 0.0 : std::copysign(largest, value);
 }
 
 // A prompt takes any key. Ctrl-Z would end the whole file, and lose every record behind it.
