@@ -35,14 +35,15 @@ TEST(StartUp, TheLastPlainArgumentNamesTheDrawingInTheFolderInFrontOfIt) {
         {"SUB/plant", "sub", "PLANT.DRA"},
         {"./d", "", "D.DRA"},
         {"sub/verylongname.dra", "sub", "VERYLONG.DRA"},
-        {long_folder + "/plant", long_folder, "PLANT.DRA"}};
+        {long_folder + "/plant", long_folder, "PLANT.DRA"},
+        {"/plant", "/", "PLANT.DRA"}};  // only looked at: nothing is written before a save
     for (const auto& [given, folder, name] : cases) {
         TestEditor editor;
         editor.host.folder.write("sub/keep", "");
         editor.host.folder.write(long_folder + "/keep", "");
         editor.arguments = {"nowhere/first", given, "-E"};
         EXPECT_EQ(editor.shell().messages.title(), name + " (new)") << given;
-        EXPECT_TRUE(works_in(editor, editor.host.folder.path(folder))) << given;
+        EXPECT_TRUE(works_in(editor, folder == "/" ? folder : editor.host.folder.path(folder))) << given;
         EXPECT_FALSE(editor.shell().device.fonts.loaded());
     }
 }
