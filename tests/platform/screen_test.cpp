@@ -16,7 +16,7 @@ TEST(Screen, TurnsAMatrixAboutItsLowerLeftPixel) {
         {QuarterTurns::THREE, ".....\n.....\n..###\n..#..\n.....\n"},
     };
     for (const auto& [turns, expected] : cases) {
-        // Near the edges some of the matrix's 8 columns fall off the screen; in the middle all of them fit.
+        // Near the edges the matrix's empty columns fall off the screen; in the middle all of them fit.
         Screen screen({5, 5});
         screen.draw_matrix(letter_l, {2, 2}, turns, {7}, screen.bounds());
         EXPECT_EQ(sketch(screen, screen.bounds()), expected);
@@ -25,6 +25,34 @@ TEST(Screen, TurnsAMatrixAboutItsLowerLeftPixel) {
         roomy.draw_matrix(letter_l, {10, 10}, turns, {7}, roomy.bounds());
         EXPECT_EQ(sketch(roomy, {{8, 8}, {12, 12}}), expected);
         EXPECT_EQ(count_colour(roomy, 7), 4);
+    }
+}
+
+// Half of a full matrix lies past the screen's left or right edge, or past the top or bottom of the clip
+// box, in each of the directions it can be turned in.
+TEST(Screen, AMatrixAcrossAnEdgeDrawsOnlyWhatLiesInside) {
+    std::array<std::uint8_t, 8> block{};
+    block.fill(0xFF);
+    constexpr PixelBox whole = {{0, 0}, {15, 15}};
+    struct Case {
+        QuarterTurns turns;
+        Pixel origin;
+        PixelBox clip;
+        PixelBox inked;
+    };
+    const Case cases[] = {
+        {QuarterTurns::NONE, {12, 4}, whole, {{12, 4}, {15, 11}}},
+        {QuarterTurns::ONE, {3, 4}, whole, {{0, 4}, {3, 11}}},
+        {QuarterTurns::TWO, {3, 11}, whole, {{0, 4}, {3, 11}}},
+        {QuarterTurns::THREE, {12, 11}, whole, {{12, 4}, {15, 11}}},
+        {QuarterTurns::NONE, {4, 4}, {{0, 0}, {15, 7}}, {{4, 4}, {11, 7}}},
+        {QuarterTurns::TWO, {11, 11}, {{0, 8}, {15, 15}}, {{4, 8}, {11, 11}}},
+    };
+    for (const auto& [turns, origin, clip, inked] : cases) {
+        Screen screen({16, 16});
+        screen.draw_matrix(block, origin, turns, {7}, clip);
+        EXPECT_EQ(count_colour(screen, 7), 32) << origin.x << ' ' << origin.y;
+        EXPECT_EQ(ink_bounds(screen), inked) << origin.x << ' ' << origin.y;
     }
 }
 
