@@ -1,5 +1,7 @@
 #include "dialogs/saving.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "support/test_drawing.h"
@@ -21,20 +23,48 @@ TestEditor& draw_and_quit(TestEditor& editor) {
     return editor.left({50, 10}).middle({50, 40}).type("Q");
 }
 
+ino_t inode_of(const TempFolder& folder, std::string_view name) {
+    struct stat status {};
+    EXPECT_EQ(stat(folder.path(name).c_str(), &status), 0) << name;
+    return status.st_ino;
+}
+
+// The old file becomes the backup under a second name, and the drawing a new file.
 TEST(Saving, KeepsTheOldFileAsTheBackupAndCarriesItsSimulatorText) {
     TestEditor editor(old_plant, "plant.dra");
     const TempFolder& folder = editor.host.folder;
+    const auto expect_second_name = [&](ino_t old_file) {
+        EXPECT_EQ(inode_of(folder, "BACKUP.DRA"), old_file);
+        EXPECT_NE(inode_of(folder, "plant.dra"), old_file);
+        EXPECT_EQ(std::filesystem::hard_link_count(folder.path("BACKUP.DRA")), 1U);
+    };
+    const ino_t first_file = inode_of(folder, "plant.dra");
     draw_and_quit(editor).choose("UPDATE file");
+    expect_second_name(first_file);
     EXPECT_THAT(editor.log(), Contains("2: existing PLANT.DRA being saved as BACKUP.DRA"));
     EXPECT_EQ(folder.read("BACKUP.DRA"), old_plant);
     const std::string first = folder.read("plant.dra");
     EXPECT_THAT(first, StartsWith("TT TITLE one\nTB END\nE "));
     EXPECT_EQ(item_records(first), "L 10 10 50 10 1 6 1 0.1 3 101 102\nL 50 10 50 40 1 6 1 0.1 3 102 103\n");
 
+    const ino_t second_file = inode_of(folder, "plant.dra");
     editor.choose("Return to drawing").middle({90, 40}).quit_and_save();
     EXPECT_EQ(folder.read("BACKUP.DRA"), first);
     EXPECT_THAT(folder.names(), ElementsAre("BACKUP.DRA", "plant.dra"));
-    EXPECT_FALSE(std::filesystem::equivalent(folder.path("BACKUP.DRA"), folder.path("plant.dra")));
+    expect_second_name(second_file);
+}
+
+// Under its other name the old file could still be rewritten in place, so the backup is a copy of it.
+TEST(Saving, TheBackupOfAFileWithAnotherNameIsACopy) {
+    TestEditor editor(old_plant);
+    const TempFolder& folder = editor.host.folder;
+    std::filesystem::create_hard_link(folder.path("PLANT.DRA"), folder.path("OTHER.DRA"));
+    const ino_t old_file = inode_of(folder, "PLANT.DRA");
+    draw_and_quit(editor).choose("UPDATE file");
+    EXPECT_EQ(folder.read("BACKUP.DRA"), old_plant);
+    EXPECT_NE(inode_of(folder, "BACKUP.DRA"), old_file);
+    EXPECT_EQ(inode_of(folder, "OTHER.DRA"), old_file);
+    EXPECT_EQ(folder.read("OTHER.DRA"), old_plant);
 }
 
 TEST(Saving, ANewDrawingTakesItsSimulatorTextFromTheEnvironmentFile) {
