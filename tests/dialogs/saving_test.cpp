@@ -67,6 +67,27 @@ TEST(Saving, TheBackupOfAFileWithAnotherNameIsACopy) {
     EXPECT_EQ(folder.read("OTHER.DRA"), old_plant);
 }
 
+// The head of a large drawing is read first; a simulator text that goes on past it is read again in full.
+// The head cuts a line in the middle, behind its first letter, or just after it ends.
+TEST(Saving, CarriesASimulatorTextLongerThanTheHeadOfTheFile) {
+    constexpr std::size_t head = 16384;
+    // The line length, and how much of the cut line lies in the head.
+    for (const auto& [length, in_head] : {std::pair<std::size_t, std::size_t>{100, 84}, {127, 1}, {64, 0}}) {
+        std::string text;
+        for (std::size_t line = 0; text.size() < 46 * 1024; ++line) {
+            const std::string start = (line % 5 == 4 ? "TB " : "TT ") + std::to_string(line) + ' ';
+            text += start + std::string(length - 1 - start.size(), 'x') + '\n';
+        }
+        ASSERT_EQ(head % length, in_head);
+        TestEditor editor(text + "L 10 10 50 10 1 6 1 0.1 3 101 102\n");
+        draw_and_quit(editor).choose("UPDATE file");
+        const std::string saved = editor.host.folder.read("PLANT.DRA");
+        const std::size_t kept = saved.find("\nE ") + 1;
+        EXPECT_EQ(kept, text.size()) << length;
+        EXPECT_TRUE(saved.starts_with(text)) << length;
+    }
+}
+
 TEST(Saving, ANewDrawingTakesItsSimulatorTextFromTheEnvironmentFile) {
     TestEditor editor;
     editor.file("MOXTEN.ENV", "TT from env\n");
