@@ -93,7 +93,7 @@ TEST(EmptiedParts, GoWholeAndSoDoThePartsAroundThatTheyLeaveEmpty) {
     };
     for (const auto& [before, after, from_returned_item] : cases) {
         PartShape sketch(before);
-        const DrawItem* returned = sketch.remove_emptying(*sketch.doomed);
+        const DrawItem* returned = sketch.remove(*sketch.doomed);
         EXPECT_EQ(sketch.shape(sketch.elements.items.first()), after) << before;
         EXPECT_EQ(sketch.shape(returned), from_returned_item) << before;
         EXPECT_EQ(2 * sketch.elements.part_bodies.size(),
@@ -111,9 +111,9 @@ TEST_F(Editing, ThePartOfTheLastElementGoesWithTheTextsOfItsMarkers) {
     DrawItem& after = create_text_group(elements);
     const std::vector<Serial> order = {first.serial(), last.serial(), end.serial(), start.serial()};
 
-    EXPECT_EQ(remove_emptying(first), &last);
+    EXPECT_EQ(remove(first), &last);
     EXPECT_EQ(elements.items.size(), 5U);
-    EXPECT_EQ(remove_emptying(last), &after);
+    EXPECT_EQ(remove(last), &after);
     EXPECT_EQ(elements.items.first(), &before);
     EXPECT_EQ(elements.items.next(before), &after);
     EXPECT_EQ(listener.texts_erased, order);
@@ -126,10 +126,10 @@ TEST_F(Editing, APartKeepsAControlElementThatStaysForItsAuditTrail) {
     DrawItem& item = control({5, 5});
     create_part_marker(elements, start);
     item.as<ControlElement>().audit_lines = {{3}};
-    remove_emptying(item);
+    remove(item);
     EXPECT_EQ(elements.items.size(), 3U);
     listener.audit_answer = AuditChoice::DELETE_TRAIL;
-    remove_emptying(item);
+    remove(item);
     EXPECT_TRUE(elements.items.empty());
 }
 
@@ -191,7 +191,7 @@ TEST_F(Editing, RandomEditsKeepTheModelSound) {
         if (action > 6 && picked && elements.items.size() > 60) {
             DrawItem* part = enclosing_part(elements.items, *picked->item);
             DrawItem& doomed = action == 7 && part && part != open_part ? *part : *picked->item;
-            action % 2 == 0 ? remove(doomed) : remove_emptying(doomed);
+            remove(doomed);
         }
         if (!open_part) {
             ASSERT_EQ(broken_invariants(elements), "") << "step " << step;
