@@ -1,5 +1,6 @@
 // Making and deleting elements, one at a time and in long random runs.
 #include <random>
+#include <span>
 
 #include <gmock/gmock.h>
 
@@ -78,19 +79,13 @@ struct PartShape : Sketch {
     DrawItem* doomed = nullptr;
 };
 
-// Parts do not nest once a drawing is read or a part is put down, but deletion does not rely on it.
-TEST(EmptiedParts, GoWholeAndSoDoThePartsAroundThatTheyLeaveEmpty) {
-    struct Case {
-        std::string_view before;
-        std::string_view after;
-        std::string_view from_returned_item;
-    };
-    const Case cases[] = {
-        {"[ax]", "[a]", "]"},     {"a[x]a", "aa", "a"},   {"[x][a]", "[a]", "[a]"}, {"[a[x]]", "[a]", "]"},
-        {"[[x]a]", "[a]", "a]"},  {"[[x]]", "", ""},      {"[[][x]]", "", ""},      {"[[x][]]", "", ""},
-        {"[[]x]", "", ""},        {"[][x]a", "[]a", "a"}, {"[{a}]", "", ""},        {"[a{a}]", "[a]", "]"},
-        {"{a}[a]", "[a]", "[a]"},
-    };
+struct PartCase {
+    std::string_view before;
+    std::string_view after;
+    std::string_view from_returned_item;
+};
+
+void expect_shapes_after_deletion(std::span<const PartCase> cases) {
     for (const auto& [before, after, from_returned_item] : cases) {
         PartShape sketch(before);
         const DrawItem* returned = sketch.remove(*sketch.doomed);
@@ -100,6 +95,45 @@ TEST(EmptiedParts, GoWholeAndSoDoThePartsAroundThatTheyLeaveEmpty) {
                   sketch.elements.items.of_kind(ITEM_PART_MARKER).size())
             << before;
     }
+}
+
+// Parts do not nest once a drawing is read or a part is put down, but deletion does not rely on it.
+TEST(EmptiedParts, GoWholeAndSoDoThePartsAroundThatTheyLeaveEmpty) {
+    const PartCase cases[] = {
+        {"[ax]", "[a]", "]"},     {"a[x]a", "aa", "a"},   {"[x][a]", "[a]", "[a]"}, {"[a[x]]", "[a]", "]"},
+        {"[[x]a]", "[a]", "a]"},  {"[[x]]", "", ""},      {"[[][x]]", "", ""},      {"[[x][]]", "", ""},
+        {"[[]x]", "", ""},        {"[][x]a", "[]a", "a"}, {"[{a}]", "", ""},        {"[a{a}]", "[a]", "]"},
+        {"{a}[a]", "[a]", "[a]"},
+    };
+    expect_shapes_after_deletion(cases);
+}
+
+// A save drops a part whose start is followed at once by another part's, so it keeps no element of its own.
+TEST(EmptiedParts, APartLeftWithoutAnElementOfItsOwnLosesItsMarkersAndThePartsItHeldStay) {
+    const PartCase cases[] = {
+        {"[x[a]]", "[a]", "[a]"},       {"[[a]x]", "[a]", ""},   {"[x[a]a]", "[a]a", "[a]a"},
+        {"[[a]x[a]]", "[a][a]", "[a]"}, {"[[[a]x]]", "[a]", ""}, {"[{a}[a]]", "[a]", "[a]"},
+        {"[[x][a]]", "[a]", "[a]"},
+    };
+    expect_shapes_after_deletion(cases);
+}
+
+TEST_F(Editing, APartLeftHoldingOnlyAnotherLosesItsMarkersWithTheirTextsAndTheOtherStaysWhole) {
+    DrawItem& outer = create_part_marker(elements, "RACK");
+    DrawItem& doomed = create_text_group(elements);
+    DrawItem& inner = create_part_marker(elements, "PUMP");
+    create_text_group(elements);
+    create_part_marker(elements, inner);
+    DrawItem& outer_end = create_part_marker(elements, outer);
+    const std::vector<Serial> order = {doomed.serial(), outer_end.serial(), outer.serial()};
+
+    EXPECT_EQ(remove(doomed), &inner);
+    EXPECT_EQ(listener.texts_erased, order);
+    EXPECT_EQ(elements.items.first(), &inner);
+    EXPECT_EQ(elements.items.size(), 3U);
+    ASSERT_EQ(elements.part_bodies.size(), 1U);
+    EXPECT_EQ(elements.part_bodies.front().name, "PUMP");
+    EXPECT_EQ(broken_invariants(elements), "");
 }
 
 TEST_F(Editing, ThePartOfTheLastElementGoesWithTheTextsOfItsMarkers) {
