@@ -1,7 +1,5 @@
 #include "model/deletion.h"
 
-#include <algorithm>
-
 #include "model/network/connectivity.h"
 #include "model/network/crossings.h"
 #include "model/parts.h"
@@ -113,8 +111,11 @@ DrawItem* part_to_settle(const ItemList& items, DrawItem* before, DrawItem* afte
 }
 
 bool holds_element(const ItemList& items, DrawItem& start) {
-    return std::ranges::any_of(part_items(items, start),
-                               [](const DrawItem* item) { return !item->is<PartMarker>(); });
+    const DrawItem* end = &end_marker(start);
+    for (const DrawItem* item = items.next(start); item != nullptr && item != end; item = items.next(*item)) {
+        if (!item->is<PartMarker>()) return true;
+    }
+    return false;
 }
 
 // After the items between two neighbours have gone. Gives what follows them now.
