@@ -49,7 +49,7 @@ private:
         DrawItem* part = enclosing_part(drawing_.elements.items, *target->item);
         const PickResult answer = confirm(*target, part);
         if (answer.is('P') && part != nullptr) {
-            delete_draw_item_and_emptied_parts(drawing_, shell_.listener(), *part);
+            delete_draw_item(drawing_, shell_.listener(), *part);
         } else if (answer.is('Y', Button::MIDDLE)) {
             delete_target(*target);
         }
@@ -74,7 +74,7 @@ private:
     void delete_target(const Pick& target) {
         DrawItem& item = *target.item;
         if (target.kind != PickKind::MEASUREMENT) {
-            delete_draw_item_and_emptied_parts(drawing_, shell_.listener(), item);
+            delete_draw_item(drawing_, shell_.listener(), item);
             return;
         }
         const MeasurementNode* doomed = std::get<MeasurementNode*>(target.piece);

@@ -94,8 +94,7 @@ void delete_window_contents(DrawingGlobals& drawing, ModelListener& listener, co
     const DeleteWindow selection(drawing, window);
     const ItemList& items = drawing.elements.items;
     for (DrawItem* item = items.first(); item != nullptr;) {
-        item = selection.takes(*item) ? delete_draw_item_and_emptied_parts(drawing, listener, *item)
-                                      : items.next(*item);
+        item = selection.takes(*item) ? delete_draw_item(drawing, listener, *item) : items.next(*item);
     }
 }
 

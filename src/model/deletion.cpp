@@ -59,53 +59,106 @@ void delete_element(DrawingGlobals& drawing, ModelListener& listener, DrawItem& 
         disconnect_polygon(item);
     }
     forget_owner(elements, item);
+    listener.leaving(item);
     elements.items.remove(item);
 }
 
-}  // namespace
-
-DrawItem* delete_draw_item(DrawingGlobals& drawing, ModelListener& listener, DrawItem& item) {
-    const ItemList& items = drawing.elements.items;
-    if (!item.is<PartMarker>()) {
-        DrawItem* following = items.next(item);
-        delete_element(drawing, listener, item);
-        return following;
-    }
-
-    DrawItem* following = items.next(end_marker(item));
-    for (DrawItem* inside : part_items(items, item)) {
-        if (!inside->is<PartMarker>()) {
-            delete_element(drawing, listener, *inside);
-        } else if (!inside->as<PartMarker>().is_start) {
-            delete_part_markers(drawing, listener, *inside);
-        }
-    }
-    delete_part_markers(drawing, listener, item);
-    return following;
-}
-
-DrawItem* delete_draw_item_and_emptied_parts(DrawingGlobals& drawing, ModelListener& listener,
-                                             DrawItem& item) {
-    const ItemList& items = drawing.elements.items;
-    DrawItem* before = items.previous(item.is<PartMarker>() ? start_marker(item) : item);
-    DrawItem* following = delete_draw_item(drawing, listener, item);
-    if ((before ? items.next(*before) : items.first()) != following) return following;  // something stayed
-    DrawItem* part = emptied_part(items, before, following);
-    return part ? delete_draw_item(drawing, listener, *part) : following;
-}
-
-void delete_part_markers(DrawingGlobals& drawing, ModelListener& listener, DrawItem& marker) {
+void remove_part_markers(DrawingGlobals& drawing, ModelListener& listener, DrawItem& marker) {
     Elements& elements = drawing.elements;
     const PartBody* body = marker.as<PartMarker>().body;
     DrawItem& start = start_marker(marker);
     DrawItem& end = end_marker(marker);
     if (&end != &start) {
         listener.erase_texts(end);
+        listener.leaving(end);
         elements.items.remove(end);
     }
     listener.erase_texts(start);
+    listener.leaving(start);
     elements.items.remove(start);
     elements.part_bodies.remove_if([&](const PartBody& other) { return &other == body; });
+}
+
+void delete_part(DrawingGlobals& drawing, ModelListener& listener, DrawItem& marker) {
+    for (DrawItem* inside : part_items(drawing.elements.items, marker)) {
+        if (!inside->is<PartMarker>()) {
+            delete_element(drawing, listener, *inside);
+        } else if (!inside->as<PartMarker>().is_start) {
+            remove_part_markers(drawing, listener, *inside);
+        }
+    }
+    remove_part_markers(drawing, listener, marker);
+}
+
+bool is_start(const DrawItem* item) {
+    const auto* marker = item ? item->get_if<PartMarker>() : nullptr;
+    return marker && marker->is_start;
+}
+
+bool is_end(const DrawItem* item) {
+    const auto* marker = item ? item->get_if<PartMarker>() : nullptr;
+    return marker && !marker->is_start;
+}
+
+// The part around the place between two neighbours, when the place may have left it one that a save drops:
+// its start comes right before the place, or only whole parts lie between the place and its markers.
+DrawItem* part_to_settle(const ItemList& items, DrawItem* before, DrawItem* after) {
+    if (is_start(before)) return before;
+    while (is_end(before)) before = items.previous(start_marker(*before));
+    if (!is_start(before)) return nullptr;
+    while (is_start(after)) after = items.next(end_marker(*after));
+    return is_end(after) ? before : nullptr;
+}
+
+bool holds_element(const ItemList& items, DrawItem& start) {
+    const DrawItem* end = &end_marker(start);
+    for (const DrawItem* item = items.next(start); item != nullptr && item != end; item = items.next(*item)) {
+        if (!item->is<PartMarker>()) return true;
+    }
+    return false;
+}
+
+// After the items between two neighbours have gone. Gives what follows them now.
+DrawItem* settle_parts(DrawingGlobals& drawing, ModelListener& listener, DrawItem* before, DrawItem* after) {
+    const ItemList& items = drawing.elements.items;
+    DrawItem* following = after;
+    while (DrawItem* start = part_to_settle(items, before, after)) {
+        DrawItem& end = end_marker(*start);
+        DrawItem* first = items.next(*start);
+        if (&end == start || first == nullptr || !first->is<PartMarker>()) break;  // unfinished, or sound
+
+        const bool whole = !holds_element(items, *start);
+        before = items.previous(*start);
+        after = whole ? items.next(end) : first;
+        if (following != nullptr && following->serial() > start->serial() &&
+            following->serial() <= end.serial() && (whole || following == &end)) {
+            following = items.next(end);
+        }
+        whole ? delete_part(drawing, listener, *start) : remove_part_markers(drawing, listener, *start);
+    }
+    return following;
+}
+
+}  // namespace
+
+DrawItem* delete_draw_item(DrawingGlobals& drawing, ModelListener& listener, DrawItem& item) {
+    const ItemList& items = drawing.elements.items;
+    const bool whole_part = item.is<PartMarker>();
+    DrawItem* before = items.previous(whole_part ? start_marker(item) : item);
+    DrawItem* after = items.next(whole_part ? end_marker(item) : item);
+    whole_part ? delete_part(drawing, listener, item) : delete_element(drawing, listener, item);
+    const bool stays = (before ? items.next(*before) : items.first()) != after;  // for its audit trail
+    return stays ? after : settle_parts(drawing, listener, before, after);
+}
+
+void delete_part_markers(DrawingGlobals& drawing, ModelListener& listener, DrawItem& marker) {
+    const ItemList& items = drawing.elements.items;
+    DrawItem& start = start_marker(marker);
+    DrawItem& end = end_marker(marker);
+    DrawItem* before = items.previous(start);
+    DrawItem* after = items.next(start) == &end ? items.next(end) : items.next(start);
+    remove_part_markers(drawing, listener, start);
+    settle_parts(drawing, listener, before, after);
 }
 
 }  // namespace moxten

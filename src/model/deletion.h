@@ -8,12 +8,12 @@ namespace moxten {
 
 // Deletes an item with its texts; for either marker of a part, the whole part. A control element with an
 // audit trail may stay instead, marked as deleted. Gives the item that follows what was deleted, or null.
+//
+// No part is left that a save would drop, one whose start is followed at once by a part marker: a part left
+// without an element goes whole, with its markers' texts, and so does each part around it that this empties;
+// a part left holding only other parts loses its markers and their texts, and the parts it held stay as they
+// are, on their own.
 DrawItem* delete_draw_item(DrawingGlobals& drawing, ModelListener& listener, DrawItem& item);
-
-// As delete_draw_item; when that leaves the part around the item without an element, the part goes as well,
-// with its markers' texts, and so does each part around that one that is left empty: a save would drop them.
-DrawItem* delete_draw_item_and_emptied_parts(DrawingGlobals& drawing, ModelListener& listener,
-                                             DrawItem& item);
 
 // Deletes only the two markers of a part. What lay between them stays as ordinary elements.
 void delete_part_markers(DrawingGlobals& drawing, ModelListener& listener, DrawItem& marker);

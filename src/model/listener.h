@@ -27,6 +27,9 @@ public:
     virtual void erase(DrawItem&) {}
     virtual void erase_texts(DrawItem&) {}
 
+    // The item is about to leave the drawing: whoever holds it lets go.
+    virtual void leaving(const DrawItem&) {}
+
     virtual void notify(Notice) {}
 
     // A message that the user must have seen before the work goes on.

@@ -1,7 +1,5 @@
 #include "model/parts.h"
 
-#include <algorithm>
-
 namespace moxten {
 
 DrawItem& start_marker(DrawItem& marker) {
@@ -29,20 +27,6 @@ DrawItem* enclosing_part(const ItemList& items, DrawItem& item) {
         if (const auto* marker = earlier->get_if<PartMarker>()) return marker->is_start ? earlier : nullptr;
     }
     return nullptr;
-}
-
-DrawItem* emptied_part(const ItemList& items, DrawItem* before, DrawItem* after) {
-    std::vector<const DrawItem*> ends;
-    for (const DrawItem* item = after; item && item->is<PartMarker>(); item = items.next(*item)) {
-        ends.push_back(item);
-    }
-    DrawItem* outermost = nullptr;
-    for (DrawItem* item = before; item && item->is<PartMarker>() && !ends.empty();
-         item = items.previous(*item)) {
-        const auto& marker = item->as<PartMarker>();
-        if (marker.is_start && std::ranges::find(ends, marker.partner) != ends.end()) outermost = item;
-    }
-    return outermost;
 }
 
 }  // namespace moxten

@@ -17,8 +17,4 @@ std::vector<DrawItem*> part_items(const ItemList& items, DrawItem& marker);
 // The start marker of the part that an item lies in or is the start of, or null.
 DrawItem* enclosing_part(const ItemList& items, DrawItem& item);
 
-// The outermost part that holds nothing but part markers around the place between two neighbours, as it is
-// once what lay between them has gone; or null. A neighbour is null at an end of the list.
-DrawItem* emptied_part(const ItemList& items, DrawItem* before, DrawItem* after);
-
 }  // namespace moxten

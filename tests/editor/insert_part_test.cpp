@@ -1,4 +1,5 @@
 #include "support/picture.h"
+#include "support/test_drawing.h"
 #include "support/test_editor.h"
 
 namespace moxten {
@@ -147,6 +148,26 @@ TEST(InsertPart, EverySegmentIsCutOutAndTheTagsGoWithTheRestOfTheStream) {
     EXPECT_EQ(streams(editor), "(105 100 120 100)(125 100 200 100)");
     EXPECT_EQ(editor.item(3).texts.size(), 1U);
     EXPECT_TRUE(editor.screen_matches_repaint());
+}
+
+// The valve replaces the whole of the old part, whose name goes with it. No point of the drawing is left
+// where the valve's stream ends, so that keeps the numbers of its own file.
+TEST(InsertPart, APartWhoseStreamIsCutOutGoesWithItsName) {
+    TestEditor editor(
+        "PA start of OLD.PAR\nL 100 100 110 100 1 6 1 0.1 0 101 102\nPA end of OLD.PAR 1 1 0 0 0\n"
+        " T 100 150 4 3 0 7 2 2 OLD\n");
+    const auto ink_of_name = [&] { return editor.ink_between({99, 149}, {111, 155}); };
+    ASSERT_GT(ink_of_name(), 0);
+    insert(editor.file("VALVE.PAR", valve), {100, 100}, "valve").type("P");
+
+    const std::string valve_alone =
+        "PA start of VALVE.PAR\nL 100 100 110 100 1 2 1 0.1 0 7 8\nLN 105 100 105 106 1 4 5 0.1 0\n"
+        "OR 10 0\n G 0 0 10 0\nPA end of VALVE.PAR 1 1 0 0 0\n";
+    EXPECT_EQ(editor.items(), valve_alone);
+    EXPECT_EQ(editor.drawing().elements.items.size(), 4U);
+    EXPECT_EQ(ink_of_name(), 0);
+    EXPECT_TRUE(editor.screen_matches_repaint());
+    EXPECT_EQ(item_records(editor.quit_and_save()), valve_alone);
 }
 
 TEST(InsertPart, AUnitIsJoinedToItsStreamAndItsPartIsNamed) {

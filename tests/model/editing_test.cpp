@@ -1,5 +1,6 @@
 // Making and deleting elements, one at a time and in long random runs.
 #include <random>
+#include <span>
 
 #include <gmock/gmock.h>
 
@@ -78,28 +79,61 @@ struct PartShape : Sketch {
     DrawItem* doomed = nullptr;
 };
 
-// Parts do not nest once a drawing is read or a part is put down, but deletion does not rely on it.
-TEST(EmptiedParts, GoWholeAndSoDoThePartsAroundThatTheyLeaveEmpty) {
-    struct Case {
-        std::string_view before;
-        std::string_view after;
-        std::string_view from_returned_item;
-    };
-    const Case cases[] = {
-        {"[ax]", "[a]", "]"},     {"a[x]a", "aa", "a"},   {"[x][a]", "[a]", "[a]"}, {"[a[x]]", "[a]", "]"},
-        {"[[x]a]", "[a]", "a]"},  {"[[x]]", "", ""},      {"[[][x]]", "", ""},      {"[[x][]]", "", ""},
-        {"[[]x]", "", ""},        {"[][x]a", "[]a", "a"}, {"[{a}]", "", ""},        {"[a{a}]", "[a]", "]"},
-        {"{a}[a]", "[a]", "[a]"},
-    };
+struct PartCase {
+    std::string_view before;
+    std::string_view after;
+    std::string_view from_returned_item;
+};
+
+void expect_shapes_after_deletion(std::span<const PartCase> cases) {
     for (const auto& [before, after, from_returned_item] : cases) {
         PartShape sketch(before);
-        const DrawItem* returned = sketch.remove_emptying(*sketch.doomed);
+        const DrawItem* returned = sketch.remove(*sketch.doomed);
         EXPECT_EQ(sketch.shape(sketch.elements.items.first()), after) << before;
         EXPECT_EQ(sketch.shape(returned), from_returned_item) << before;
         EXPECT_EQ(2 * sketch.elements.part_bodies.size(),
                   sketch.elements.items.of_kind(ITEM_PART_MARKER).size())
             << before;
     }
+}
+
+// Parts do not nest once a drawing is read or a part is put down, but deletion does not rely on it.
+TEST(EmptiedParts, GoWholeAndSoDoThePartsAroundThatTheyLeaveEmpty) {
+    const PartCase cases[] = {
+        {"[ax]", "[a]", "]"},     {"a[x]a", "aa", "a"},   {"[x][a]", "[a]", "[a]"}, {"[a[x]]", "[a]", "]"},
+        {"[[x]a]", "[a]", "a]"},  {"[[x]]", "", ""},      {"[[][x]]", "", ""},      {"[[x][]]", "", ""},
+        {"[[]x]", "", ""},        {"[][x]a", "[]a", "a"}, {"[{a}]", "", ""},        {"[a{a}]", "[a]", "]"},
+        {"{a}[a]", "[a]", "[a]"},
+    };
+    expect_shapes_after_deletion(cases);
+}
+
+// A save drops a part whose start is followed at once by another part's, so it keeps no element of its own.
+TEST(EmptiedParts, APartLeftWithoutAnElementOfItsOwnLosesItsMarkersAndThePartsItHeldStay) {
+    const PartCase cases[] = {
+        {"[x[a]]", "[a]", "[a]"},       {"[[a]x]", "[a]", ""},   {"[x[a]a]", "[a]a", "[a]a"},
+        {"[[a]x[a]]", "[a][a]", "[a]"}, {"[[[a]x]]", "[a]", ""}, {"[{a}[a]]", "[a]", "[a]"},
+        {"[[x][a]]", "[a]", "[a]"},
+    };
+    expect_shapes_after_deletion(cases);
+}
+
+TEST_F(Editing, APartLeftHoldingOnlyAnotherLosesItsMarkersWithTheirTextsAndTheOtherStaysWhole) {
+    DrawItem& outer = create_part_marker(elements, "RACK");
+    DrawItem& doomed = create_text_group(elements);
+    DrawItem& inner = create_part_marker(elements, "PUMP");
+    create_text_group(elements);
+    create_part_marker(elements, inner);
+    DrawItem& outer_end = create_part_marker(elements, outer);
+    const std::vector<Serial> order = {doomed.serial(), outer_end.serial(), outer.serial()};
+
+    EXPECT_EQ(remove(doomed), &inner);
+    EXPECT_EQ(listener.texts_erased, order);
+    EXPECT_EQ(elements.items.first(), &inner);
+    EXPECT_EQ(elements.items.size(), 3U);
+    ASSERT_EQ(elements.part_bodies.size(), 1U);
+    EXPECT_EQ(elements.part_bodies.front().name, "PUMP");
+    EXPECT_EQ(broken_invariants(elements), "");
 }
 
 TEST_F(Editing, ThePartOfTheLastElementGoesWithTheTextsOfItsMarkers) {
@@ -111,9 +145,9 @@ TEST_F(Editing, ThePartOfTheLastElementGoesWithTheTextsOfItsMarkers) {
     DrawItem& after = create_text_group(elements);
     const std::vector<Serial> order = {first.serial(), last.serial(), end.serial(), start.serial()};
 
-    EXPECT_EQ(remove_emptying(first), &last);
+    EXPECT_EQ(remove(first), &last);
     EXPECT_EQ(elements.items.size(), 5U);
-    EXPECT_EQ(remove_emptying(last), &after);
+    EXPECT_EQ(remove(last), &after);
     EXPECT_EQ(elements.items.first(), &before);
     EXPECT_EQ(elements.items.next(before), &after);
     EXPECT_EQ(listener.texts_erased, order);
@@ -126,10 +160,10 @@ TEST_F(Editing, APartKeepsAControlElementThatStaysForItsAuditTrail) {
     DrawItem& item = control({5, 5});
     create_part_marker(elements, start);
     item.as<ControlElement>().audit_lines = {{3}};
-    remove_emptying(item);
+    remove(item);
     EXPECT_EQ(elements.items.size(), 3U);
     listener.audit_answer = AuditChoice::DELETE_TRAIL;
-    remove_emptying(item);
+    remove(item);
     EXPECT_TRUE(elements.items.empty());
 }
 
@@ -191,7 +225,7 @@ TEST_F(Editing, RandomEditsKeepTheModelSound) {
         if (action > 6 && picked && elements.items.size() > 60) {
             DrawItem* part = enclosing_part(elements.items, *picked->item);
             DrawItem& doomed = action == 7 && part && part != open_part ? *part : *picked->item;
-            action % 2 == 0 ? remove(doomed) : remove_emptying(doomed);
+            remove(doomed);
         }
         if (!open_part) {
             ASSERT_EQ(broken_invariants(elements), "") << "step " << step;

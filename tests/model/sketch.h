@@ -48,9 +48,6 @@ struct Sketch {
     }
 
     DrawItem* remove(DrawItem& item) { return delete_draw_item(drawing, listener, item); }
-    DrawItem* remove_emptying(DrawItem& item) {
-        return delete_draw_item_and_emptied_parts(drawing, listener, item);
-    }
     std::string network() const { return describe_network(elements); }
 };
 

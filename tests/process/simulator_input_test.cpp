@@ -92,6 +92,22 @@ TEST(SimulatorInput, OnlyReturningToTheDrawingSkipsTheExecuteMenu) {
     EXPECT_EQ(refusing.host.folder.read("OLD.DRA"), "old");
 }
 
+TEST(SimulatorInput, DeletingTheOnlyElementOfAPartTakesThePartAndItsNameAway) {
+    TestEditor editor("PA start of LOST.PAR\n" + spec("LOST", {300, 300}, 1) +
+                      "PA end of LOST.PAR 1 1 0 0 0\n T 300 280 4 3 0 7 2 2 LOST\n" + specified);
+    const auto ink_of_name = [&] { return editor.ink_between({299, 279}, {313, 285}); };
+    ASSERT_GT(ink_of_name(), 0);
+    create(editor);
+    EXPECT_THAT(editor.popup(), HasSubstr("| was not used|"));
+    editor.choose("Delete it").choose("Return to drawing, no update");
+
+    TestEditor never_with_the_part(specified);
+    EXPECT_EQ(editor.items(), never_with_the_part.items());
+    EXPECT_EQ(editor.drawing().elements.items.of_kind(ITEM_PART_MARKER).size(), 0U);
+    EXPECT_EQ(ink_of_name(), 0);
+    EXPECT_TRUE(editor.screen_matches_repaint());
+}
+
 TEST(SimulatorInput, AsksAboutMeasurementsAndUntilTheResultsLayerIsOne) {
     TestEditor editor(formatted_pipe + element("FLOW", {170, 100}) + term(SpecKind::SPEC_DELETED, "FLOW") +
                       measurement("FLOW", 1, 1, {170, 100}));

@@ -1,5 +1,8 @@
 #include "editor/adjust/line_edits.h"
 
+#include <list>
+#include <utility>
+
 #include "model/constructors.h"
 #include "model/deletion.h"
 #include "model/shapes.h"
@@ -51,16 +54,17 @@ void erase_line_segment(Shell& shell, DrawItem& item) {
     shell.renderer.draw_element(item);
 }
 
+// The lines come behind every part, so the pattern goes first: a part that it leaves empty goes with it, off
+// the screen too, before the lines are drawn.
 void expand_line_pattern(Shell& shell, DrawItem& item) {
-    const auto& pattern = item.as<Polyline>();
-    shell.renderer.erase_element(item);
-    add_plain_line(shell, {pattern.segment(), pattern.line}).texts.swap(item.texts);
+    const Polyline pattern = item.as<Polyline>();
+    std::list<TextRecord> texts = std::exchange(item.texts, {});
+    delete_draw_item(shell.drawing, shell.listener(), item);
+
+    add_plain_line(shell, {pattern.segment(), pattern.line}).texts = std::move(texts);
     for_each_pattern_copy(pattern, pattern.segment(), [&](Segment copy, const PolylineSegment&) {
         add_plain_line(shell, {copy, pattern.line});
     });
-
-    const auto unseen = shell.pen.output_to(OUTPUT_NONE);
-    delete_draw_item(shell.drawing, shell.listener(), item);
 }
 
 }  // namespace moxten

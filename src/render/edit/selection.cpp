@@ -6,7 +6,6 @@
 #include "model/constructors.h"
 #include "model/deletion.h"
 #include "model/network/connectivity.h"
-#include "model/parts.h"
 
 namespace moxten {
 namespace {
@@ -57,6 +56,27 @@ void extend_pattern(Polyline& pattern, Segment previous, Segment line) {
     }
 }
 
+// The lines are off the screen already. The new pattern lies behind every part, so a part whose lines all go
+// into it goes too, and the texts of its markers may lie outside the window.
+class PatternListener final : public ModelListener {
+public:
+    PatternListener(ModelListener& screen, std::vector<DrawItem*>& selected)
+        : screen_(screen), selected_(selected) {}
+
+    void erase_texts(DrawItem& item) override {
+        if (item.is<PartMarker>()) screen_.erase_texts(item);
+    }
+
+    void leaving(const DrawItem& item) override {
+        if (item.is<PartMarker>()) std::ranges::replace(selected_, &item, nullptr);
+        screen_.leaving(item);
+    }
+
+private:
+    ModelListener& screen_;
+    std::vector<DrawItem*>& selected_;
+};
+
 }  // namespace
 
 Selection::Selection(DrawingGlobals& drawing, const Box& window) : drawing_(drawing), window_(window) {
@@ -94,7 +114,7 @@ void Selection::collect_line_pattern(DrawItem& pattern, ModelListener& listener)
     auto& polyline = pattern.as<Polyline>();
     if (!drawing_.layers.visible(polyline.line.layer)) return;
 
-    ModelListener unseen;
+    PatternListener deleting(listener, items_);
     Segment previous;
     for (DrawItem*& item : items_) {
         const auto* line = item ? item->get_if<PlainLine>() : nullptr;
@@ -104,24 +124,9 @@ void Selection::collect_line_pattern(DrawItem& pattern, ModelListener& listener)
         extend_pattern(polyline, previous, line->segment());
         previous = line->segment();
         pattern.texts.splice(pattern.texts.end(), item->texts);
-        DrawItem& collected = *std::exchange(item, nullptr);
-        const ItemList& items = drawing_.elements.items;
-        DrawItem* before = items.previous(collected);
-        DrawItem* after = delete_draw_item(drawing_, unseen, collected);
-        if (DrawItem* part = emptied_part(items, before, after)) delete_emptied_part(*part, listener);
+        delete_draw_item(drawing_, deleting, *std::exchange(item, nullptr));
     }
     std::erase(items_, nullptr);
-}
-
-// The new pattern lies behind every part, so a part whose lines all went into it would not be saved.
-void Selection::delete_emptied_part(DrawItem& start, ModelListener& listener) {
-    std::vector<DrawItem*> markers = part_items(drawing_.elements.items, start);
-    markers.push_back(&start);
-    markers.push_back(&end_marker(start));
-    for (DrawItem*& item : items_) {
-        if (std::ranges::find(markers, item) != markers.end()) item = nullptr;
-    }
-    delete_draw_item(drawing_, listener, start);
 }
 
 }  // namespace moxten

@@ -37,12 +37,11 @@ public:
 
     // Replaces the plain lines inside the window that have the pattern's attributes and no arrowhead by
     // copies in the pattern, which also gets their texts. It must be without segments, and stays so when
-    // there is no such line. A part left without an element goes, and the listener hears of its texts.
+    // there is no such line. A part that this leaves as a save would drop it goes as delete_draw_item says,
+    // and the listener hears of its markers' texts.
     void collect_line_pattern(DrawItem& pattern, ModelListener& listener);
 
 private:
-    void delete_emptied_part(DrawItem& start, ModelListener& listener);
-
     DrawingGlobals& drawing_;
     Box window_;
     std::vector<DrawItem*> items_;

@@ -1,5 +1,6 @@
 #include "common/text.h"
 #include "editor/adjust/samples.h"
+#include "support/test_drawing.h"
 
 namespace moxten {
 namespace {
@@ -276,6 +277,26 @@ TEST(LineEdits, ExpandingAPatternGivesItsTextsToTheFirstLine) {
               "LN 100 120 200 120 2 3 11 0.5 0\n"
               "LN 105 140 195 140 2 3 11 0.5 0\n");
     EXPECT_TRUE(editor.screen_matches_repaint(0));
+}
+
+// The lines come behind the part, which a save would then drop; its name goes from the screen as well.
+TEST(LineEdits, ExpandingThePatternThatIsAllOfAPartTakesThePartAndItsNameAway) {
+    TestEditor editor("PA start of RACK.PAR\n" + std::string(sample::pattern.records) +
+                      "PA end of RACK.PAR 1 1 0 0 0\n T 100 300 4 3 0 7 2 2 RACK\n");
+    const auto ink_of_name = [&] { return editor.ink_between({99, 299}, {114, 305}); };
+    ASSERT_GT(ink_of_name(), 0);
+    adjust(editor, sample::pattern.near).word("Expand");
+
+    const std::string lines =
+        "LN 100 100 200 100 2 3 11 0.5 0\n"
+        "LN 100 110 200 110 2 3 11 0.5 0\n"
+        "LN 100 120 200 120 2 3 11 0.5 0\n"
+        "LN 105 140 195 140 2 3 11 0.5 0\n";
+    EXPECT_EQ(editor.items(), lines);
+    EXPECT_EQ(editor.drawing().elements.items.size(), 4U);
+    EXPECT_EQ(ink_of_name(), 0);
+    EXPECT_TRUE(editor.screen_matches_repaint(0));
+    EXPECT_EQ(item_records(editor.quit_and_save()), lines);
 }
 
 }  // namespace

@@ -333,6 +333,18 @@ TEST(WindowLinePattern, APartWhoseLinesAllGoIntoThePatternGoesWithItsName) {
     expect_ended_cleanly(editor);
 }
 
+// Here the name lies inside the window, so its marker is one of the items selected when the part goes.
+TEST(WindowLinePattern, APartWhoseNameIsInTheWindowGoesWithItToo) {
+    TestEditor editor(
+        "PA start of RUNGS.PAR\nLN 100 100 200 100 2 3 11 0.5 0\nLN 100 110 200 110 2 3 11 0.5 0\n"
+        "PA end of RUNGS.PAR 1 1 0 0 0\n T 100 200 4 3 0 7 2 2 RUNGS\n");
+    select(editor).word("Make").word("Line pattern").middle({150, 109});
+    EXPECT_EQ(editor.items(), "PL 100 100 200 100 2 3 11 0.5\n P 0 10 0 10 1\n");
+    EXPECT_EQ(editor.drawing().elements.items.size(), 1U);
+    EXPECT_EQ(editor.ink_between({99, 199}, {116, 205}), 0);
+    expect_ended_cleanly(editor);
+}
+
 TEST(WindowLinePattern, RefusalsLeaveNoPattern) {
     const std::pair<std::string_view, const char*> cases[] = {
         {sample::stream.records, "NP line not found -- line pattern not made"},
