@@ -106,21 +106,56 @@ std::optional<std::string> read_file(const std::string& path, std::size_t most) 
 }
 
 // A name for a new file beside the one that it is to replace.
-fs::path name_beside(const fs::path& path, int attempt) {
+std::string name_beside(const fs::path& path, int attempt) {
     return directory_of(path) / (".moxten-" + std::to_string(getpid()) + "-" + std::to_string(attempt));
 }
 
-struct NewFile {
+struct HiddenFile {
     int descriptor = -1;
-    std::string path;
+    std::string path;  // empty while the file has no name
+    RemovedOnSignal removal;
 };
 
+// A file of no name is named through its descriptor, which needs the host's table of them.
+bool can_name_unnamed_files() {
+    return access("/proc/self/fd", X_OK) == 0;
+}
+
+bool lacks_unnamed_files(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
 // Not mkstemp, whose files ignore the user's umask.
-NewFile create_beside(const fs::path& path) {
+HiddenFile create_beside(const fs::path& path, bool unnamed_files) {
+    if (unnamed_files && can_name_unnamed_files()) {
+        const int descriptor = open(directory_of(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || !lacks_unnamed_files(errno)) return {.descriptor = descriptor};
+    }
+    const HeldSignals held;
     for (int attempt = 0;; ++attempt) {
-        NewFile file{.path = name_beside(path, attempt)};
+        HiddenFile file{.path = name_beside(path, attempt)};
         file.descriptor = open(file.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file.descriptor >= 0) file.removal = RemovedOnSignal(file.path);
         if (file.descriptor >= 0 || errno != EEXIST) return file;
+    }
+}
+
+struct HiddenName {
+    std::string path;
+    RemovedOnSignal removal;
+};
+
+// A second, hidden name beside `path` for the file that `existing` names, as link() or with `flags` linkat()
+// gives it.
+std::optional<HiddenName> link_beside(const std::string& existing, const fs::path& path, int flags) {
+    const HeldSignals held;
+    for (int attempt = 0;; ++attempt) {
+        std::string linked = name_beside(path, attempt);
+        if (linkat(AT_FDCWD, existing.c_str(), AT_FDCWD, linked.c_str(), flags) == 0) {
+            RemovedOnSignal removal(linked);
+            return HiddenName{std::move(linked), std::move(removal)};
+        }
+        if (errno != EEXIST) return std::nullopt;
     }
 }
 
@@ -145,50 +180,53 @@ WriteResult replace(std::optional<ReplacingFile> file, std::string_view content,
 // Gives the file a second name in place of a copy, when nothing can change it under either name: it has no
 // other, it is replaced and never rewritten (as write does), and it is ours to read and to write. Synced as a
 // new file would be, before the new name takes the place of an old one.
-bool link_over(const fs::path& from, const fs::path& to, Durability durability) {
+bool link_over(const fs::path& from, const fs::path& to, Durability durability, const FileHost& host) {
     const auto status = status_of(from);
     if (!status || !S_ISREG(status->st_mode) || status->st_nlink != 1) return false;
-    if (access(from.c_str(), R_OK | W_OK) != 0) return false;
+    if (!host.may_read_and_write(from.c_str())) return false;
+    // Two paths of one name: the same one, a folder that ignores case, a mount of a folder in a second place.
+    // A rename between two names of one file does nothing, and would leave the hidden name behind.
     if (const auto old = status_of(to);
         old && old->st_dev == status->st_dev && old->st_ino == status->st_ino) {
         return false;
     }
     const bool synced = durability == Durability::SYNCED;
     if (synced && !sync_file(from, O_RDONLY)) return false;
-    for (int attempt = 0;; ++attempt) {
-        const fs::path linked = name_beside(to, attempt);
-        if (link(from.c_str(), linked.c_str()) != 0) {
-            if (errno == EEXIST) continue;
-            return false;
-        }
-        if (std::rename(linked.c_str(), to.c_str()) != 0) {
-            unlink(linked.c_str());
-            return false;
-        }
-        if (synced) sync_directory(directory_of(to));
-        return true;
+    const std::optional<HiddenName> linked = link_beside(from, to, 0);
+    if (!linked) return false;
+    if (std::rename(linked->path.c_str(), to.c_str()) != 0) {
+        unlink(linked->path.c_str());
+        return false;
     }
+    if (synced) sync_directory(directory_of(to));
+    return true;
 }
 
 }  // namespace
 
-std::optional<ReplacingFile> ReplacingFile::beside(const std::string& path) {
-    if (!may_replace(path)) return std::nullopt;
-    NewFile file = create_beside(path);
-    if (file.descriptor < 0) return std::nullopt;
-    if (const auto old = status_of(path)) fchmod(file.descriptor, old->st_mode & ACCESSPERMS);
-    return ReplacingFile(file.descriptor, std::move(file.path), path);
+bool may_read_and_write(const char* path) {
+    return access(path, R_OK | W_OK) == 0;
 }
 
-ReplacingFile::ReplacingFile(int descriptor, std::string path, std::string target)
+std::optional<ReplacingFile> ReplacingFile::beside(const std::string& path, bool unnamed_files) {
+    if (!may_replace(path)) return std::nullopt;
+    HiddenFile file = create_beside(path, unnamed_files);
+    if (file.descriptor < 0) return std::nullopt;
+    if (const auto old = status_of(path)) fchmod(file.descriptor, old->st_mode & ACCESSPERMS);
+    return ReplacingFile(file.descriptor, std::move(file.path), std::move(file.removal), path);
+}
+
+ReplacingFile::ReplacingFile(int descriptor, std::string path, RemovedOnSignal removal, std::string target)
     : descriptor_(descriptor),
       path_(std::move(path)),
+      removal_(std::move(removal)),
       target_(std::move(target)),
       block_(std::make_unique_for_overwrite<char[]>(block_size)) {}
 
 ReplacingFile::ReplacingFile(ReplacingFile&& other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)),
       path_(std::exchange(other.path_, {})),
+      removal_(std::move(other.removal_)),
       target_(std::move(other.target_)),
       written_(other.written_),
       failed_(other.failed_),
@@ -220,16 +258,27 @@ WriteResult ReplacingFile::commit(Durability durability) {
     block_length_ = 0;
     if (descriptor_ < 0) return WriteResult::CANNOT_WRITE;
     const bool synced = durability == Durability::SYNCED;
-    const bool written = !failed_ && (!synced || fsync(descriptor_) == 0);
+    const bool written = !failed_ && (!synced || fsync(descriptor_) == 0) && take_hidden_name();
     const bool closed = close(std::exchange(descriptor_, -1)) == 0;
     if (!written || !closed || std::rename(path_.c_str(), target_.c_str()) != 0)
         return WriteResult::CANNOT_WRITE;
     path_.clear();
+    removal_ = {};
     if (synced) sync_directory(directory_of(target_));
     return WriteResult::WRITTEN;
 }
 
-Files::Files(std::string directory) : directory_(std::move(directory)) {}
+// A whole file of no name gets one for the moment before it is renamed over its target.
+bool ReplacingFile::take_hidden_name() {
+    if (!path_.empty()) return true;
+    auto name = link_beside("/proc/self/fd/" + std::to_string(descriptor_), target_, AT_SYMLINK_FOLLOW);
+    if (!name) return false;
+    path_ = std::move(name->path);
+    removal_ = std::move(name->removal);
+    return true;
+}
+
+Files::Files(std::string directory, FileHost host) : directory_(std::move(directory)), host_(host) {}
 
 std::optional<std::string> Files::current_directory() const {
     std::error_code error;
@@ -288,10 +337,10 @@ std::optional<WriteResult> Files::copy(std::string_view name, std::string_view c
     const fs::path to = behind_links(host_path(copy_name));
     if (access(from.c_str(), R_OK) != 0) return std::nullopt;
     if (!may_replace(to)) return WriteResult::CANNOT_OPEN;
-    if (link_over(from, to, durability)) return WriteResult::WRITTEN;
+    if (link_over(from, to, durability, host_)) return WriteResult::WRITTEN;
     const auto bytes = read_file(from, std::string::npos);
     if (!bytes) return std::nullopt;
-    return replace(ReplacingFile::beside(to), *bytes, durability);
+    return replace(ReplacingFile::beside(to, host_.unnamed_files), *bytes, durability);
 }
 
 WriteResult Files::write_as_spelled(std::string_view name, std::string_view content,
@@ -300,13 +349,13 @@ WriteResult Files::write_as_spelled(std::string_view name, std::string_view cont
 }
 
 std::optional<ReplacingFile> Files::start_writing(std::string_view name) const {
-    return ReplacingFile::beside(behind_links(host_path(name)));
+    return ReplacingFile::beside(behind_links(host_path(name)), host_.unnamed_files);
 }
 
 std::optional<ReplacingFile> Files::start_writing_as_spelled(std::string_view name) const {
     const fs::path given = with_slashes(name);
     const fs::path path = fs::path(host_path(given.parent_path().native())) / given.filename();
-    return ReplacingFile::beside(behind_links(path));
+    return ReplacingFile::beside(behind_links(path), host_.unnamed_files);
 }
 
 bool Files::can_write(std::string_view name) const {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/hidden_files.h"
+
 namespace moxten {
 
 enum class WriteResult { WRITTEN, CANNOT_OPEN, CANNOT_WRITE };
@@ -17,8 +19,20 @@ enum class WriteResult { WRITTEN, CANNOT_OPEN, CANNOT_WRITE };
 // SYNCED also survives a power failure. Drawings, backups and part files are worth the wait.
 enum class Durability { FLUSHED, SYNCED };
 
+// Whether the process may read and write a file, as the host says.
+bool may_read_and_write(const char* path);
+
+// What the host offers for writing files. A test takes away what the machine that it runs on gives.
+struct FileHost {
+    // A new file can have no name until it is whole, where its file system allows it.
+    bool unnamed_files = true;
+    bool (*may_read_and_write)(const char* path) = moxten::may_read_and_write;
+};
+
 // A file that is written beside the one it replaces, a block at a time, and renamed over it when it is
-// complete. Until then the old file stays whole; one that is given up takes what it wrote with it.
+// complete. Until then the old file stays whole; one that is given up takes what it wrote with it. Where the
+// file system allows it, the new file has no name until it is whole, and not even a power failure leaves half
+// of it behind; elsewhere its hidden name goes when SIGINT, SIGTERM or SIGHUP ends the process.
 class ReplacingFile {
 public:
     ReplacingFile(ReplacingFile&& other) noexcept;
@@ -38,17 +52,19 @@ private:
     friend class Files;
 
     // Nothing when the file cannot be made, or may not be replaced.
-    static std::optional<ReplacingFile> beside(const std::string& path);
+    static std::optional<ReplacingFile> beside(const std::string& path, bool unnamed_files);
 
-    ReplacingFile(int descriptor, std::string path, std::string target);
+    ReplacingFile(int descriptor, std::string path, RemovedOnSignal removal, std::string target);
 
     void append_past_block(std::string_view bytes);
     void write_out(std::string_view bytes);
+    bool take_hidden_name();
 
     static constexpr std::size_t block_size = 256 * 1024;
 
     int descriptor_;
-    std::string path_;  // of the new file, until it is renamed or removed
+    std::string path_;  // of the new file, from when it has a name until it is renamed or removed
+    RemovedOnSignal removal_;
     std::string target_;
     std::size_t written_ = 0;
     bool failed_ = false;
@@ -59,7 +75,7 @@ private:
 class Files {
 public:
     // Relative names are looked up in `directory`; empty means the directory of the process.
-    explicit Files(std::string directory = {});
+    explicit Files(std::string directory = {}, FileHost host = {});
 
     // The absolute path of that directory, or nothing when it cannot be found out.
     std::optional<std::string> current_directory() const;
@@ -110,6 +126,7 @@ public:
 
 private:
     std::string directory_;
+    FileHost host_;
 };
 
 inline constexpr char end_of_text = '\x1A';  // Ctrl-Z

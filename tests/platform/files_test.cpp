@@ -1,6 +1,13 @@
 #include "platform/files.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -10,7 +17,49 @@ namespace moxten {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 namespace fs = std::filesystem;
+
+// As on a file system where a new file has a name from the start.
+constexpr FileHost named_files_only{.unnamed_files = false};
+
+// The status of a child process that has ended, or nothing after ten seconds, when it is ended by force.
+std::optional<int> end_of(pid_t child) {
+    using namespace std::chrono;
+    for (const auto deadline = steady_clock::now() + seconds(10); steady_clock::now() < deadline;) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) return status;
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return std::nullopt;
+}
+
+// Starts writing PLANT.HP in a fresh child process, lets it wait half way, and ends it with the signal. The
+// names are those of the folder while it waited.
+std::optional<int> status_after_signal(const TempFolder& folder, FileHost host, int signal,
+                                       std::vector<std::string>& names_while_written) {
+    int started[2];
+    if (pipe(started) != 0) return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        for (const int usual : {SIGINT, SIGTERM, SIGHUP}) std::signal(usual, SIG_DFL);
+        auto file = Files(folder.path(), host).start_writing("PLANT.HP");
+        if (!file) _exit(1);
+        file->append(std::string(300 * 1024, 'x'));
+        const char ready = 1;
+        if (write(started[1], &ready, 1) != 1) _exit(1);
+        for (;;) pause();
+    }
+    close(started[1]);
+    char ready = 0;
+    const bool is_ready = read(started[0], &ready, 1) == 1;
+    close(started[0]);
+    names_while_written = folder.names();
+    if (is_ready) kill(child, signal);
+    return end_of(child);
+}
 
 TEST(Files, NamesAreFoundWithoutRegardToCaseAndTheExactSpellingWins) {
     const TempFolder folder;
@@ -67,6 +116,58 @@ TEST(Files, AFailedWriteLeavesTheOldFileWholeAndNothingBesideIt) {
     EXPECT_THAT(folder.names(), ElementsAre("FOLDER.DRA", "PLANT.DRA"));
 }
 
+TEST(Files, ANewFileHasNoNameUntilItIsWholeOrAHiddenOneWhereItMustHaveOne) {
+    const auto rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    for (const auto& [host, names_while_written] :
+         {std::pair{FileHost{}, 1}, std::pair{named_files_only, 2}}) {
+        const TempFolder folder;
+        folder.write("PLANT.HP", "old");
+        fs::permissions(folder.path("PLANT.HP"), rights);
+        const Files files(folder.path(), host);
+        {
+            auto given_up = files.start_writing("plant.hp");
+            ASSERT_TRUE(given_up);
+            EXPECT_THAT(folder.names(), SizeIs(names_while_written));
+        }
+        EXPECT_THAT(folder.names(), ElementsAre("PLANT.HP"));
+
+        auto file = files.start_writing("plant.hp");
+        ASSERT_TRUE(file);
+        file->append("new");
+        EXPECT_THAT(folder.names(), SizeIs(names_while_written));
+        EXPECT_EQ(file->commit(Durability::SYNCED), WriteResult::WRITTEN);
+        const mode_t usual_mask = umask(027);
+        EXPECT_EQ(files.write("NEW.HP", "made"), WriteResult::WRITTEN);
+        umask(usual_mask);
+
+        EXPECT_THAT(folder.names(), ElementsAre("NEW.HP", "PLANT.HP"));
+        EXPECT_EQ(folder.read("PLANT.HP"), "new");
+        EXPECT_EQ(fs::status(folder.path("PLANT.HP")).permissions(), rights);
+        EXPECT_EQ(fs::status(folder.path("NEW.HP")).permissions(), rights);
+    }
+}
+
+TEST(Files, ASignalHalfWayLeavesTheOldFileWholeAndNothingBesideItAndEndsTheProcessAsUsual) {
+    for (const FileHost host : {FileHost{}, named_files_only}) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(testing::Message()
+                         << "unnamed files " << host.unnamed_files << ", signal " << signal);
+            const TempFolder folder;
+            folder.write("PLANT.HP", "old");
+            std::vector<std::string> names_while_written;
+
+            const std::optional<int> status = status_after_signal(folder, host, signal, names_while_written);
+
+            ASSERT_TRUE(status);
+            EXPECT_TRUE(WIFSIGNALED(*status));
+            EXPECT_EQ(WTERMSIG(*status), signal);
+            EXPECT_THAT(names_while_written, SizeIs(host.unnamed_files ? 1 : 2));
+            EXPECT_THAT(folder.names(), ElementsAre("PLANT.HP"));
+            EXPECT_EQ(folder.read("PLANT.HP"), "old");
+        }
+    }
+}
+
 TEST(Files, AFileWrittenBitByBitReplacesTheOldOneOnlyWhenItIsCommitted) {
     const TempFolder folder;
     folder.write("PLANT.HP", "old");
@@ -119,6 +220,21 @@ TEST(Files, ACopyOfAFileWithANameOfItsOwnTakesNoRoomAndStaysWhenTheFileIsReplace
     EXPECT_EQ(files.copy("PLANT.DRA", "FOLDER.DRA"), WriteResult::CANNOT_OPEN);
     EXPECT_EQ(files.copy("MISSING.DRA", "BACKUP.DRA"), std::nullopt);
     EXPECT_THAT(folder.names(), ElementsAre("BACKUP.DRA", "FOLDER.DRA", "OTHER.DRA", "PLANT.DRA"));
+}
+
+TEST(Files, ACopyIsNoSecondNameOfAFileThatItsUserMayNotReadAndWriteNorOfTheFileItself) {
+    const TempFolder folder;
+    folder.write("PLANT.DRA", "old");
+    const Files refused(folder.path(), {.may_read_and_write = [](const char*) { return false; }});
+    EXPECT_EQ(refused.copy("PLANT.DRA", "BACKUP.DRA"), WriteResult::WRITTEN);
+    EXPECT_EQ(folder.read("BACKUP.DRA"), "old");
+    EXPECT_FALSE(fs::equivalent(folder.path("PLANT.DRA"), folder.path("BACKUP.DRA")));
+
+    // A rename between two names of one file does nothing.
+    EXPECT_EQ(folder.files().copy("PLANT.DRA", "plant.dra"), WriteResult::WRITTEN);
+    EXPECT_EQ(folder.read("PLANT.DRA"), "old");
+    EXPECT_THAT(folder.names(), ElementsAre("BACKUP.DRA", "PLANT.DRA"));
+    EXPECT_EQ(fs::hard_link_count(folder.path("PLANT.DRA")), 1);
 }
 
 }  // namespace

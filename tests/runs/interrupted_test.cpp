@@ -1,0 +1,115 @@
+// The programs, ended by a signal while they write their output: the old file stays whole, and nothing is
+// left beside it.
+#include <signal.h>
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+
+#include <gmock/gmock.h>
+
+#include "common/text.h"
+#include "support/big_plant.h"
+#include "support/run_program.h"
+#include "support/temp_folder.h"
+
+namespace moxten {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::Not;
+
+bool is_stopped(pid_t program) {
+    std::ifstream status("/proc/" + std::to_string(program) + "/stat");
+    std::string identity, name, state;
+    status >> identity >> name >> state;
+    return state == "T";
+}
+
+struct Interruption {
+    std::vector<std::string> command;
+    std::string output;
+    int signal;
+};
+
+// Sends the signal once the program has started its output, and while it is stopped, so that it cannot have
+// finished before the signal comes.
+ProgramRun interrupt(const TempFolder& folder, const Interruption& interruption,
+                     const std::vector<std::string>& settings = {}) {
+    std::vector<std::string> command = interruption.command;
+    command.front() = built_program(command.front());
+    RunningProgram program(folder.path(), command, settings);
+    const auto written = [&] { return files_written(program.id(), folder.path()); };
+    EXPECT_TRUE(program.poll([&] { return !written().empty(); })) << "no output was started";
+    kill(program.id(), SIGSTOP);
+    EXPECT_TRUE(program.poll([&] { return is_stopped(program.id()); }));
+    const std::vector<std::string> half_way = written();
+    EXPECT_THAT(half_way, Not(IsEmpty())) << "the output was finished before the signal";
+    // A new file has no name until it is whole.
+    for (const std::string& path : half_way) EXPECT_THAT(path, EndsWith(" (deleted)"));
+    kill(program.id(), interruption.signal);
+    kill(program.id(), SIGCONT);
+    return program.wait();
+}
+
+TEST(Interrupted, ToolsLeaveTheirOldOutputWholeAndNothingBesideIt) {
+    const std::string drawing = big_plant(20000);
+    std::string text;
+    for (int line = 0; line < 200000; ++line) text += "PUMP P" + std::to_string(line) + "  FEED\tDRAIN\n";
+    const Interruption interruptions[] = {
+        {{"hpplot", "plant"}, "plant.HP", SIGINT},
+        {{"wpplot", "plant", "2"}, "plant.WP", SIGTERM},
+        {{"scrmaker", "plant"}, "plant.SCR", SIGHUP},
+        {{"dgnmaker", "plant", "/usr/share/gdal/seed_2d.dgn", "2048", "3048"}, "plant.DGN", SIGINT},
+        {{"PRTBUILD", "plant.TXT"}, "plant.PAR", SIGTERM},
+    };
+    for (const Interruption& interruption : interruptions) {
+        SCOPED_TRACE(interruption.command.front());
+        const TempFolder folder;
+        folder.write("plant.DRA", drawing);
+        folder.write("plant.TXT", text);
+        folder.write(interruption.output, "old output");
+        const std::vector<std::string> names = folder.names();
+
+        const ProgramRun run = interrupt(folder, interruption);
+
+        EXPECT_EQ(run.exit_code, 128 + interruption.signal) << run.output << run.errors;
+        EXPECT_THAT(folder.names(), ElementsAreArray(names));
+        EXPECT_EQ(folder.read(interruption.output), "old output");
+    }
+}
+
+// A drawing of some megabytes: a polygon of many corners, clear of the stream that the editor's macro draws.
+std::string large_drawing() {
+    std::string text = "PO     40.000     40.000  1  0   0      0.750\n";
+    constexpr int corners = 120000;
+    for (int corner = 0; corner < corners; ++corner) {
+        const double angle = 2 * std::numbers::pi * corner / corners;
+        text += formatted(" V %10.3f %10.3f  1  1   3      0.750\n", 300 + 50 * std::cos(angle),
+                          300 + 50 * std::sin(angle));
+    }
+    return text;
+}
+
+TEST(Interrupted, TheEditorLeavesTheDrawingAndItsBackupWholeAndNothingBesideThem) {
+    const std::string drawing = large_drawing();
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const TempFolder folder;
+        folder.write("PLANT.DRA", drawing);
+        folder.write("ALT-K.MAC",
+                     "[AbsMove 20 20 0][LMB][RelMove 80 0 0][MMB]\n[MenubarQ 0][MMB]U[Enter]E[Enter]\n");
+
+        const ProgramRun run =
+            interrupt(folder, {{"plfed", "-sK", "plant"}, "PLANT.DRA", signal}, {"SDL_VIDEODRIVER=dummy"});
+
+        EXPECT_EQ(run.exit_code, 128 + signal) << run.errors;
+        EXPECT_THAT(folder.names(), ElementsAreArray({"ALT-K.MAC", "BACKUP.DRA", "PLANT.DRA"}));
+        EXPECT_EQ(folder.read("PLANT.DRA"), drawing);
+        EXPECT_EQ(folder.read("BACKUP.DRA"), drawing);
+    }
+}
+
+}  // namespace
+}  // namespace moxten
