@@ -1,4 +1,9 @@
-// Reals as "%.*f" prints them, for files that hold them by the hundred thousand.
+// Numbers as printf prints them, for files that hold them by the hundred thousand: reals as "%.*f" does, and
+// any number right-aligned in its field as "%*d" does.
+//
+// Each `write_` function below writes at `start`, which has room for its longest number (`longest_fixed`,
+// `longest_whole`), and gives the end of the number. It writes eight digits at a time, and so may change up
+// to 7 bytes behind that end, but never a byte outside that room.
 #pragma once
 
 #include <algorithm>
@@ -21,6 +26,11 @@ inline constexpr std::size_t longest_fixed =
     std::numeric_limits<double>::max_exponent10 + 3 + most_fixed_decimals;
 
 inline constexpr std::size_t longest_whole = std::numeric_limits<std::uint64_t>::digits10 + 1;
+
+// The quick paths write eight bytes at a time: a whole number in one, and a real behind its sign in one for
+// its digits and one more behind its point.
+static_assert(longest_whole >= sizeof(std::uint64_t));
+static_assert(longest_fixed >= 1 + sizeof(std::uint64_t) + 1 + sizeof(std::uint64_t));
 
 // The four digits of each number below 10,000 with its leading zeros, the first in the lowest byte.
 inline constexpr auto digit_groups = [] {
@@ -51,7 +61,6 @@ inline int digit_count(std::uint32_t number) {
     return fewer + static_cast<int>(odd >= powers_of_ten[fewer]);
 }
 
-// Writes at `start`, which has room for the longest, and gives the end of what it wrote.
 inline char* write_whole(char* start, std::uint64_t value) {
     if (std::endian::native != std::endian::little || value >= powers_of_ten.back()) {
         return std::to_chars(start, start + longest_whole, value).ptr;
@@ -63,8 +72,8 @@ inline char* write_whole(char* start, std::uint64_t value) {
     return start + count;
 }
 
-// Writes `units` with the point `decimals` digits from the end, at `start`, which has room for the longest.
-// Kept apart, so that writing whole numbers stays small enough to go inline.
+// `units` with the point `decimals` digits from the end, in the room of a fixed number. Kept apart, so that
+// writing whole numbers stays small enough to go inline.
 [[gnu::noinline]] inline char* write_with_point(char* start, std::uint64_t units, int decimals) {
     // Up to eight digits at once: all but the last `decimals` of them, the point, then the last ones over the
     // eight bytes written behind the point. Small numbers have a 0 in front of the point.
@@ -89,7 +98,6 @@ inline char* write_whole(char* start, std::uint64_t value) {
     return end;
 }
 
-// Writes at `start`, which has room for the longest, and gives the end of what it wrote.
 inline char* write_fixed(char* start, double value, int decimals) {
     static constexpr std::array<int, most_fixed_decimals + 1> powers = {1,      10,      100,      1'000,
                                                                         10'000, 100'000, 1'000'000};
@@ -110,9 +118,71 @@ inline char* write_fixed(char* start, double value, int decimals) {
     return write_with_point(start, units, decimals);
 }
 
+// The columns of a field in which a number is right-aligned behind blanks. A width is always a literal, so
+// that the compiler sees that no field is wider than the blanks kept in front of its digits.
+class FieldWidth {
+public:
+    static constexpr int widest = 16;
+
+    consteval FieldWidth(int columns) : columns_(columns) {
+        if (columns < 0 || columns > widest) throw "a field is wider than its padding";
+    }
+
+    // The same field behind a blank that separates it from the one before, as in " %5d".
+    constexpr FieldWidth behind_blank() const {
+        FieldWidth separated = *this;
+        separated.blanks_ = 1;
+        return separated;
+    }
+
+    constexpr std::ptrdiff_t columns() const { return columns_; }
+    constexpr std::ptrdiff_t blanks() const { return blanks_; }
+
+private:
+    int columns_;
+    int blanks_ = 0;
+};
+
+// Appends what `write` writes at a start with room for `longest` bytes, right-aligned in `width`. The digits
+// are written behind the blanks of the widest field, and the text takes them with the blanks in front of them
+// that they need, so that it grows only once.
+template <std::size_t longest, typename Write>
+void append_aligned(std::string& text, FieldWidth width, Write write) {
+    constexpr int most_blanks = 1 + FieldWidth::widest;
+    std::array<char, most_blanks + longest> columns;
+    char* const digits = std::fill_n(columns.data(), most_blanks, ' ');
+    const char* const end = write(digits);
+    const char* const start =
+        digits - width.blanks() - std::max<std::ptrdiff_t>(width.columns() - (end - digits), 0);
+    text.append(start, static_cast<std::size_t>(end - start));
+}
+
+// "%*.*f"
+inline void append_fixed(std::string& text, double value, FieldWidth width, int decimals) {
+    append_aligned<longest_fixed>(text, width,
+                                  [&](char* start) { return write_fixed(start, value, decimals); });
+}
+
+// "%.*f"
 inline void append_fixed(std::string& text, double value, int decimals) {
     std::array<char, longest_fixed> digits;
-    text.append(digits.data(), write_fixed(digits.data(), value, decimals) - digits.data());
+    const char* const end = write_fixed(digits.data(), value, decimals);
+    text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+}
+
+// "%*d"
+inline void append_int(std::string& text, int value, FieldWidth width = 0) {
+    constexpr std::size_t longest = std::numeric_limits<int>::digits10 + 2;  // with the sign
+    append_aligned<longest>(text, width,
+                            [&](char* start) { return std::to_chars(start, start + longest, value).ptr; });
+}
+
+// "%g"
+inline void append_general(std::string& text, double value, FieldWidth width = 0) {
+    constexpr std::size_t longest = 16;  // "-1.23457e+308"
+    append_aligned<longest>(text, width, [&](char* start) {
+        return std::to_chars(start, start + longest, value, std::chars_format::general, 6).ptr;
+    });
 }
 
 }  // namespace moxten

@@ -1,5 +1,6 @@
 #include "common/fixed_point.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -49,6 +50,28 @@ TEST(FixedPoint, PrintsRandomValuesAsPrintfDoes) {
         append_fixed(text, value, decimals);
         ASSERT_EQ(text, formatted("%.*f", decimals, value)) << value;
     }
+}
+
+// A field takes blanks in front up to its width, and never cuts a number that is wider.
+TEST(FixedPoint, AlignsNumbersInTheirFieldsAsPrintfDoes) {
+    for (const double value : {0.0, -0.0, 2.5, -2.5, 99.95, 1.0 / 3, -12345.675, 123456789.0, 3.4e38}) {
+        SCOPED_TRACE(value);
+        std::string fields = "x";
+        append_fixed(fields, value, 7, 0);
+        append_fixed(fields, value, 7, 2);
+        append_fixed(fields, value, 16, 6);
+        append_fixed(fields, value, 0, 1);
+        append_general(fields, value, 13);
+        EXPECT_EQ(fields, formatted("x%7.0f%7.2f%16.6f%.1f%13g", value, value, value, value, value));
+    }
+    std::string wholes;
+    for (const int value : {7, -7, 99, -1234, INT_MIN}) {
+        append_int(wholes, value, 3);
+        append_int(wholes, value, 16);
+        append_int(wholes, value);
+    }
+    EXPECT_EQ(wholes, formatted("%3d%16d%d%3d%16d%d%3d%16d%d%3d%16d%d%3d%16d%d", 7, 7, 7, -7, -7, -7, 99, 99,
+                                99, -1234, -1234, -1234, INT_MIN, INT_MIN, INT_MIN));
 }
 
 }  // namespace

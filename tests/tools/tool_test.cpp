@@ -122,6 +122,22 @@ TEST_P(EveryTool, LeavesTheOldOutputWhenItCannotFinish) {
     EXPECT_THAT(folder.names(), UnorderedElementsAre("seed.dgs", "plant.DRA", output));
 }
 
+// An output of exactly the longest size is written, and one a byte longer is refused.
+TEST_P(EveryTool, WritesAnOutputOfTheLongestSizeButNoLonger) {
+    ASSERT_EQ(run("plant.DRA"), 0) << folder.console;
+    const std::string whole = folder.read(output);
+
+    folder.write(output, "old");
+    EXPECT_EQ(run("plant.DRA", whole.size()), 0) << folder.console;
+    EXPECT_EQ(folder.read(output), whole);
+
+    folder.write(output, "old");
+    EXPECT_EQ(run("plant.DRA", whole.size() - 1), 2);
+    EXPECT_THAT(folder.console, EndsWith(formatted("%s would be longer than %zu bytes\n\a", output.c_str(),
+                                                   whole.size() - 1)));
+    EXPECT_EQ(folder.read(output), "old");
+}
+
 // It stops where the output grows too long, and says nothing of the lines behind that place.
 TEST_P(EveryConverter, StopsAtTheLongestOutput) {
     std::string drawing;

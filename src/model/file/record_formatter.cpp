@@ -35,17 +35,23 @@ public:
     Columns(std::string& text, std::string_view code) : text_(text) { text_ += code; }
 
     // %W.Df
-    Columns& real(double value, int width, int decimals) {
-        return field(width, [&](char* digits) { return write_fixed(digits, readable(value), decimals); });
+    Columns& real(double value, FieldWidth width, int decimals) {
+        append_fixed(text_, readable(value), width.behind_blank(), decimals);
+        return *this;
     }
 
     // %g
-    Columns& general(double value) { return number(0, readable(value), std::chars_format::general, 6); }
+    Columns& general(double value) {
+        append_general(text_, readable(value), FieldWidth(0).behind_blank());
+        return *this;
+    }
 
     // %Wd, also of an enumeration
     template <typename Whole>
-    Columns& whole(Whole value, int width) {
-        return number(width, std::clamp<int>(static_cast<int>(value), INT16_MIN, INT16_MAX));
+    Columns& whole(Whole value, FieldWidth width) {
+        append_int(text_, std::clamp<int>(static_cast<int>(value), INT16_MIN, INT16_MAX),
+                   width.behind_blank());
+        return *this;
     }
 
     Columns& text(std::string_view field) { return characters(field, ends_text_field, ' '); }
@@ -69,28 +75,6 @@ private:
     Columns& characters(std::string_view field, bool (*cuts_short)(char), char stand_in) {
         text_ += ' ';
         for (const char c : field) text_ += cuts_short(c) ? stand_in : c;
-        return *this;
-    }
-
-    template <typename... Arguments>
-    Columns& number(int width, Arguments... arguments) {
-        constexpr std::size_t longest = 16;  // "-1.23457e+38"
-        return field(width,
-                     [&](char* digits) { return std::to_chars(digits, digits + longest, arguments...).ptr; });
-    }
-
-    // Behind a blank, and right-aligned in `width` columns. The digits go behind as many blanks as the widest
-    // field could need, and the line takes only the ones in front of this field, so that it grows only once.
-    template <typename Write>
-    Columns& field(int width, Write write) {
-        constexpr std::ptrdiff_t widest = 16;  // above every width of the records
-        std::array<char, widest + longest_fixed> columns;
-        std::fill_n(columns.data(), widest, ' ');
-        char* const digits = columns.data() + widest;
-        const char* const end = write(digits);
-        const char* const start =
-            digits - 1 - std::clamp<std::ptrdiff_t>(width - (end - digits), 0, widest - 1);
-        text_.append(start, static_cast<std::size_t>(end - start));
         return *this;
     }
 

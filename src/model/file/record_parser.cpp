@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 
 #include "common/text.h"
@@ -27,9 +28,13 @@ constexpr bool takes_texts(Header header) {
     return header != Header::NONE && header != Header::ORIENTATION && header != Header::VIEWPOINT;
 }
 
+// What may follow the digits of a number and still belong to it. The quick reading below gives way to
+// from_chars at each of these, so they must stay a superset of what from_chars takes behind digits: more
+// digits, a point and an exponent.
 constexpr bool may_continue_number(char c) {
     return is_digit(c) || c == '.' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
+static_assert(std::ranges::all_of(std::string_view("0123456789.eE"), may_continue_number));
 
 // Reals as the files hold them, "-123.456": the digits make an exact whole number and the decimals an exact
 // power of ten, so the one division rounds as from_chars would. Anything else is left to from_chars. Gives

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "common/file_names.h"
+#include "common/fixed_point.h"
 #include "common/text.h"
 #include "process/generator/format_line.h"
-#include "process/generator/numbers.h"
 #include "process/month_names.h"
 #include "process/names.h"
 #include "process/simulator_text.h"
@@ -66,14 +66,14 @@ std::string text_record(const TextRecord& text, int layer) {
     const Label& label = text.label;
     // "T%7.1f%7.1f %5.2f %5.2f%5.0f %2d %3d %1d"
     std::string record = "T";
-    append_real(record, label.position.x, 7, 1);
-    append_real(record, label.position.y, 7, 1);
-    append_real(record += ' ', label.height, 5, 2);
-    append_real(record += ' ', label.width, 5, 2);
-    append_real(record, label.angle, 5, 0);
-    append_whole(record += ' ', text.colour, 2);
-    append_whole(record += ' ', layer, 3);
-    append_whole(record += ' ', static_cast<int>(TagType::RESULTS), 1);
+    append_fixed(record, label.position.x, 7, 1);
+    append_fixed(record, label.position.y, 7, 1);
+    append_fixed(record += ' ', label.height, 5, 2);
+    append_fixed(record += ' ', label.width, 5, 2);
+    append_fixed(record, label.angle, 5, 0);
+    append_int(record += ' ', text.colour, 2);
+    append_int(record += ' ', layer, 3);
+    append_int(record += ' ', static_cast<int>(TagType::RESULTS), 1);
     return record;
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bit>
-#include <cassert>
 #include <cstdlib>
 #include <string>
 
@@ -12,7 +11,6 @@ namespace moxten {
 namespace {
 
 constexpr std::size_t block_size = 512;
-constexpr std::size_t most_listed = 8;  // numbers in one call of the writers below
 constexpr double units_per_degree = 360000.0;
 
 // Counted from behind the word that holds each of them.
@@ -124,32 +122,31 @@ void DesignFile::write_vax_float(double value) {
     write_design_longs({static_cast<std::uint32_t>(bits >> 32), static_cast<std::uint32_t>(bits)});
 }
 
-// Each list is gathered first and handed to the file in one piece. The lists are written out in the calls
-// above, and none is longer than most_listed.
-void DesignFile::write_design_bytes(std::initializer_list<int> bytes) {
-    assert(bytes.size() <= most_listed);
-    std::array<char, most_listed> gathered;
+// Each list is gathered first and handed to the file in one piece, in room that its length gives.
+template <std::size_t count>
+void DesignFile::write_design_bytes(const int (&bytes)[count]) {
+    std::array<char, count> gathered;
     char* end = gathered.data();
     for (const int byte : bytes) *end++ = static_cast<char>(byte);
-    output_.append({gathered.data(), end});
+    output_.append({gathered.data(), gathered.size()});
 }
 
 // Each word with its less significant byte first.
-void DesignFile::write_design_words(std::initializer_list<std::size_t> words) {
-    assert(words.size() <= most_listed);
-    std::array<char, 2 * most_listed> gathered;
+template <std::size_t count>
+void DesignFile::write_design_words(const std::size_t (&words)[count]) {
+    std::array<char, 2 * count> gathered;
     char* end = gathered.data();
     for (const std::size_t word : words) {
         *end++ = static_cast<char>(word & 0xFF);
         *end++ = static_cast<char>(word >> 8 & 0xFF);
     }
-    output_.append({gathered.data(), end});
+    output_.append({gathered.data(), gathered.size()});
 }
 
 // Two words each, the more significant one first.
-void DesignFile::write_design_longs(std::initializer_list<std::uint32_t> longs) {
-    assert(longs.size() <= most_listed);
-    std::array<char, 4 * most_listed> gathered;
+template <std::size_t count>
+void DesignFile::write_design_longs(const std::uint32_t (&longs)[count]) {
+    std::array<char, 4 * count> gathered;
     char* end = gathered.data();
     for (const std::uint32_t value : longs) {
         *end++ = static_cast<char>(value >> 16 & 0xFF);
@@ -157,7 +154,7 @@ void DesignFile::write_design_longs(std::initializer_list<std::uint32_t> longs) 
         *end++ = static_cast<char>(value & 0xFF);
         *end++ = static_cast<char>(value >> 8 & 0xFF);
     }
-    output_.append({gathered.data(), end});
+    output_.append({gathered.data(), gathered.size()});
 }
 
 }  // namespace moxten

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -72,10 +71,14 @@ private:
     void write_point(Point point);
     void write_vax_float(double value);
 
-    // A word has its low byte first, and a long its high word.
-    void write_design_bytes(std::initializer_list<int> bytes);
-    void write_design_words(std::initializer_list<std::size_t> words);
-    void write_design_longs(std::initializer_list<std::uint32_t> longs);
+    // A word has its low byte first, and a long its high word. Each takes a list in braces, whose length
+    // sizes the room in which it is gathered.
+    template <std::size_t count>
+    void write_design_bytes(const int (&bytes)[count]);
+    template <std::size_t count>
+    void write_design_words(const std::size_t (&words)[count]);
+    template <std::size_t count>
+    void write_design_longs(const std::uint32_t (&longs)[count]);
 
     OutputFile& output_;
 };

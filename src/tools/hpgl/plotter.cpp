@@ -18,7 +18,6 @@ constexpr int pen_count = 8;
 constexpr std::size_t name_length = 2;  // of every command
 constexpr std::size_t most_values = 3;  // of "AA"
 constexpr std::size_t longest_command = name_length + most_values * (longest_fixed + 1);
-constexpr std::size_t longest_item = longest_command + 1;  // with the line break before it
 constexpr std::size_t longest_line = 78;
 constexpr double direction_length = 50.0;
 
@@ -27,13 +26,32 @@ constexpr std::string_view initialisation = "IN;\033.I161;;17:\033.N;19:";
 
 }  // namespace
 
+// An item that would take the line past its longest starts a new one.
+bool Plotter::starts_line(std::size_t item_length) {
+    const bool breaks = line_length_ + item_length > longest_line;
+    line_length_ = (breaks ? 0 : line_length_) + item_length;
+    return breaks;
+}
+
+// Inline, so that where an item is a literal, the copy knows its length.
+inline void Plotter::plot_output(std::string_view item) {
+    if (starts_line(item.size())) output_.append('\n');
+    output_.append(item);
+}
+
+// The command goes behind the place of the line break that it may need, so that it reaches the file in one
+// piece.
 template <int decimals, typename... Numbers>
 void Plotter::command(std::string_view name, Numbers... values) {
     static_assert(sizeof...(values) <= most_values);
-    char* end = std::copy_n(name.data(), name_length, next_item());
+    std::array<char, 1 + longest_command> item;
+    item[0] = '\n';
+    char* const start = item.data() + 1;
+    char* end = std::copy_n(name.data(), name_length, start);
     ((end = write_fixed(end, static_cast<double>(values), decimals), *end++ = ','), ...);
     end[-1] = ';';
-    end_item(end);
+    const auto length = static_cast<std::size_t>(end - start);
+    output_.append({starts_line(length) ? item.data() : start, end});
 }
 
 Plotter::Plotter(const Dialect& dialect, const PlotOptions& options, OutputFile& output)
@@ -43,7 +61,6 @@ Plotter::Plotter(const Dialect& dialect, const PlotOptions& options, OutputFile&
 
 void Plotter::finish() {
     plot_output("\n");
-    flush();
 }
 
 void Plotter::pen_up() {
@@ -161,49 +178,6 @@ Point Plotter::plotter_units(Point point) const {
 void Plotter::plot_absolute(Point target) {
     command("PA", target.x, target.y);
     position_ = target;
-}
-
-void Plotter::plot_output(std::string_view item) {
-    // The block only keeps room for the longest command.
-    if (item.size() > longest_command) {
-        flush();
-        if (line_length_ + item.size() > longest_line) {
-            output_.append('\n');
-            line_length_ = 0;
-        }
-        output_.append(item);
-        line_length_ += item.size();
-        return;
-    }
-    char* const start = next_item();
-    std::memcpy(start, item.data(), item.size());
-    end_item(start + item.size());
-}
-
-char* Plotter::next_item() {
-    if (pending_.size() - pending_size_ < longest_item) flush();
-    return pending_.data() + pending_size_;
-}
-
-// A line break before the item moves it up by one.
-void Plotter::end_item(char* end) {
-    char* const start = pending_.data() + pending_size_;
-    const auto length = static_cast<std::size_t>(end - start);
-    if (line_length_ + length > longest_line) {
-        std::memmove(start + 1, start, length);
-        *start = '\n';
-        ++pending_size_;
-        line_length_ = 0;
-    }
-    pending_size_ += length;
-    line_length_ += length;
-    // The output is refused at the item that makes it too long, before a warning about a later line.
-    if (pending_size_ > output_.room()) flush();
-}
-
-void Plotter::flush() {
-    output_.append({pending_.data(), pending_size_});
-    pending_size_ = 0;
 }
 
 }  // namespace moxten

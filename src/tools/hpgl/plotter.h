@@ -61,23 +61,15 @@ private:
     void fill_band(Point from, Point to);
     void plot_absolute(Point target);
     void plot_output(std::string_view item);
+    bool starts_line(std::size_t item_length);
 
     template <int decimals = 0, typename... Numbers>
     void command(std::string_view name, Numbers... values);
-
-    // An item is written where the next one goes, which has room for the longest, and ends there.
-    char* next_item();
-    void end_item(char* end);
-    void flush();
 
     const Dialect& dialect_;
     PlotOptions options_;
     OutputFile& output_;
     std::size_t line_length_ = 0;
-
-    // Items are written straight into place, and reach the file a block at a time.
-    std::array<char, 16 * 1024> pending_;
-    std::size_t pending_size_ = 0;
 
     bool pen_is_down_ = false;
     std::optional<int> pen_;
