@@ -206,6 +206,10 @@ std::size_t LinkIndex::LinkHash::operator()(const Link& link) const {
 }
 
 void LinkIndex::add_connection(ConnectionPoint& point, LinkSide side, DrawItem& item) {
+    if (is_short(point)) {
+        moxten::add_connection(point, side, item);
+        return;
+    }
     Unmirrored& unmirrored = learn(point);
     link(point, side, item, unmirrored);
     mirror_units(point, LinkSide::IN_LIST, unmirrored);
@@ -213,9 +217,15 @@ void LinkIndex::add_connection(ConnectionPoint& point, LinkSide side, DrawItem& 
 }
 
 bool LinkIndex::holds(ConnectionPoint& point, const DrawItem& unit) {
+    if (is_short(point)) return moxten::holds(point.in_list, unit) || moxten::holds(point.out_list, unit);
     learn(point);
     return unit_links_.contains({&point, &unit, LinkSide::IN_LIST}) ||
            unit_links_.contains({&point, &unit, LinkSide::OUT_LIST});
+}
+
+// Its lists only grow while the index lives, so a point with short ones has never been learnt.
+bool LinkIndex::is_short(const ConnectionPoint& point) {
+    return point.in_list.size() + point.out_list.size() < longest_plain_lists;
 }
 
 // A point is read once, when it is first met.

@@ -58,6 +58,10 @@ private:
     // The units put on each side while the other lacked them, in list order. Some may be on both by now.
     using Unmirrored = std::array<std::vector<DrawItem*>, 2>;
 
+    // A point that holds fewer items is linked by the plain search, which is faster there.
+    static constexpr std::size_t longest_plain_lists = 16;
+
+    static bool is_short(const ConnectionPoint& point);
     Unmirrored& learn(ConnectionPoint& point);
     void link(ConnectionPoint& point, LinkSide side, DrawItem& item, Unmirrored& unmirrored);
     void mirror_units(ConnectionPoint& point, LinkSide side, Unmirrored& unmirrored);
