@@ -23,5 +23,14 @@ void write_drawing(benchmark::State& state) {
 }
 BENCHMARK(write_drawing)->Arg(1250)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// Units and streams that all meet at the same few points, where each link must cost no more than elsewhere.
+void read_stacked(benchmark::State& state, std::string (*drawing)(int count)) {
+    const std::string text = drawing(static_cast<int>(state.range(0)));
+    for ([[maybe_unused]] auto pass : state) benchmark::DoNotOptimize(TestDrawing(text));
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK_CAPTURE(read_stacked, units, stacked_plant)->Arg(1250)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(read_stacked, plants, stacked_example)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace moxten

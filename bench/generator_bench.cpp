@@ -52,5 +52,14 @@ BENCHMARK_CAPTURE(open_and_generate, main, plant_on_a_main)
     ->Arg(5000)
     ->Unit(benchmark::kMillisecond);
 
+// Copies of the example plant over each other, whose shared sources stop the run once the streams, units and
+// control elements have been tied together.
+void generate_stacked(benchmark::State& state) {
+    TestGeneration generation(stacked_example(static_cast<int>(state.range(0))));
+    for ([[maybe_unused]] auto pass : state) benchmark::DoNotOptimize(generation.run());
+    if (generation.result.generation_ok) state.SkipWithError("the copies should stop the run");
+}
+BENCHMARK(generate_stacked)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace moxten

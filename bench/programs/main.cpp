@@ -17,6 +17,7 @@ namespace {
 
 constexpr int default_rounds = 9;
 constexpr int units = 5000;
+constexpr int example_copies = 200;       // about 4 MB
 constexpr double greatest_growth = 5.0;   // of the time, from a quarter of the units to all of them
 constexpr double greatest_memory = 64.0;  // megabytes
 
@@ -36,21 +37,21 @@ struct Comparison {
 
 using Plant = std::string (*)(int units);
 
-OurJobs our_jobs(std::vector<std::string> command, Plant plant, const Job::File& beside,
-                 const char* product) {
+OurJobs our_jobs(std::vector<std::string> command, Plant plant, const Job::File& beside, const char* product,
+                 int count = units) {
     command.front() = built_program(command.front());
-    const auto job = [&](int count) {
-        return Job(command, {{"PLANT.DRA", in_full_view(plant(count))}, beside}, product);
+    const auto job = [&](int size) {
+        return Job(command, {{"PLANT.DRA", in_full_view(plant(size))}, beside}, product);
     };
-    return {job(units), job(units / 4)};
+    return {job(count), job(count / 4)};
 }
 
 OurJobs converter(const std::vector<std::string>& command, const char* product) {
     return our_jobs(command, big_plant, {"seed.dgs", ""}, product);
 }
 
-OurJobs editor(Plant plant, const char* macro, const char* product) {
-    return our_jobs({"plfed", "-sK", "PLANT"}, plant, {"ALT-K.MAC", macro}, product);
+OurJobs editor(Plant plant, const char* macro, const char* product, int count = units) {
+    return our_jobs({"plfed", "-sK", "PLANT"}, plant, {"ALT-K.MAC", macro}, product, count);
 }
 
 Job fig2dev(const Scene& scene, const char* language) {
@@ -91,6 +92,11 @@ auto comparisons() {
          ghostscript(scene, "ljet2p", "-r300", "-g3508x2480"), 1.0},
         {"plfed: simulator input", editor(specified_plant, generate, "PLANT.DAT"), "wc -w",
          word_count(specified_plant), 6.0},
+        {"plfed: stacked, save", editor(stacked_plant, save, "BACKUP.DRA"), "gs, 1024 x 768",
+         ghostscript(Scene(stacked_plant(units)), "ppmraw", "-r72", "-g1024x768"), 0.6},
+        {"plfed: stacked plant", editor(stacked_example, save, "BACKUP.DRA", example_copies),
+         "gs, 1024 x 768",
+         ghostscript(Scene(stacked_example(example_copies)), "ppmraw", "-r72", "-g1024x768"), 2.0},
     });
 }
 
@@ -124,8 +130,9 @@ void compare(int rounds) {
     setenv("LC_ALL", "C", 1);
 
     std::printf(
-        "%d units, the median of %d rounds. From a quarter of the units the time may grow %.0f times.\n",
-        units, rounds, greatest_growth);
+        "%d units, the median of %d rounds. From a quarter of the units the time may grow %.0f times.\n"
+        "The stacked units all lie at one place, and the stacked plant is %d copies of the example.\n",
+        units, rounds, greatest_growth, example_copies);
     // Every round runs every job, so that a busy moment of the machine does not fall on one of them alone.
     auto table = comparisons();
     for (int round = 0; round < rounds; ++round) {

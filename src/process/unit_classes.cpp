@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 #include "common/text.h"
 #include "model/network/walks.h"
@@ -169,6 +170,29 @@ void give_parameters(UnitClassification& found, Parameters parameters) {
     found.required_specs = parameters.required;
 }
 
+bool is_stream(const DrawItem* item) {
+    return item->is<StreamLine>();
+}
+
+// With the numbers of streams that enter and leave the unit.
+void classify_unit(DrawItem& unit, const Fluids& fluids, int inlet_count, int outlet_count) {
+    auto& polygon = unit.as<UnitPolygon>();
+    UnitClassification& found = polygon.classification;
+    found = {.inlet_count = inlet_count, .outlet_count = outlet_count};
+    if (found.inlet_count == 0 || found.outlet_count == 0) return;
+
+    const Fluid& fluid = fluids.select_fluid_class(fluid_class(unit));
+    for (const TextRecord& tag : unit.texts) {
+        if (tag.tag_type != TagType::NAME && tag.tag_type != TagType::MOXTEN) continue;
+        const Rule* rule = rule_for(tag.text, polygon, fluid);
+        if (rule == nullptr) continue;
+        found.unit_type_code = static_cast<int>(rule->unit_class == NONE ? NONE : rule->type);
+        found.unit_class_code = static_cast<int>(rule->unit_class);
+        give_parameters(found, parameters_of(*rule, polygon, fluid));
+    }
+    if (fluid.temperature && get_unit_class(unit) == NONE) give_parameters(found, general_parameters);
+}
+
 }  // namespace
 
 UnitType get_unit_type(const DrawItem& unit) {
@@ -184,27 +208,24 @@ std::span<const std::string_view> unit_parameters(const DrawItem& unit) {
     return std::span(EquipmentParameterTable).subspan(found.first_parameter, found.parameter_count);
 }
 
-void classify_unit(DrawItem& unit, const Fluids& fluids) {
-    auto& polygon = unit.as<UnitPolygon>();
-    UnitClassification& found = polygon.classification;
-    found = {.inlet_count = static_cast<int>(inlet_streams(polygon).size()),
-             .outlet_count = static_cast<int>(outlet_streams(polygon).size())};
-    if (found.inlet_count == 0 || found.outlet_count == 0) return;
-
-    const Fluid& fluid = fluids.select_fluid_class(fluid_class(unit));
-    for (const TextRecord& tag : unit.texts) {
-        if (tag.tag_type != TagType::NAME && tag.tag_type != TagType::MOXTEN) continue;
-        const Rule* rule = rule_for(tag.text, polygon, fluid);
-        if (rule == nullptr) continue;
-        found.unit_type_code = static_cast<int>(rule->unit_class == NONE ? NONE : rule->type);
-        found.unit_class_code = static_cast<int>(rule->unit_class);
-        give_parameters(found, parameters_of(*rule, polygon, fluid));
-    }
-    if (fluid.temperature && get_unit_class(unit) == NONE) give_parameters(found, general_parameters);
-}
-
 void classify_units(ItemList& items, const Fluids& fluids) {
-    for (DrawItem* unit : items.of_kind(ITEM_UNIT_POLYGON)) classify_unit(*unit, fluids);
+    // Units drawn over each other share their points, so each point's streams are counted once.
+    std::unordered_map<const std::vector<DrawItem*>*, int> counted;
+    const auto count = [&](const std::vector<ConnectionPoint*>& points,
+                           std::vector<DrawItem*> ConnectionPoint::*links) {
+        int total = 0;
+        for (const ConnectionPoint* point : points) {
+            const auto [place, is_new] = counted.try_emplace(&(point->*links));
+            if (is_new) place->second = static_cast<int>(std::ranges::count_if(point->*links, is_stream));
+            total += place->second;
+        }
+        return total;
+    };
+    for (DrawItem* unit : items.of_kind(ITEM_UNIT_POLYGON)) {
+        const auto& polygon = unit->as<UnitPolygon>();
+        classify_unit(*unit, fluids, count(polygon.inlets, &ConnectionPoint::in_list),
+                      count(polygon.outlets, &ConnectionPoint::out_list));
+    }
 }
 
 PortRoles check_exchanger_ports(const UnitPolygon& unit) {

@@ -93,7 +93,6 @@ UnitType get_unit_type(const DrawItem& unit);
 UnitType get_unit_class(const DrawItem& unit);
 std::span<const std::string_view> unit_parameters(const DrawItem& unit);
 
-void classify_unit(DrawItem& unit, const Fluids& fluids);
 void classify_units(ItemList& items, const Fluids& fluids);
 
 // The optional ports of an exchanger or an evaporator, known by the names of its streams.

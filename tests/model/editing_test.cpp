@@ -1,4 +1,6 @@
 // Making and deleting elements, one at a time and in long random runs.
+#include <array>
+#include <optional>
 #include <random>
 #include <span>
 
@@ -255,6 +257,44 @@ TEST(NetworkLoader, BuildsTheSameNetworkAsThePlainSearch) {
     EXPECT_GT(plain.elements.points.size(), 1000U);
     EXPECT_TRUE(indexed.network() == plain.network());
     EXPECT_EQ(broken_invariants(indexed.elements), "");
+}
+
+// Units drawn over each other and streams between the same few points, on a network that the plain search
+// began, so that points hold many items and the units must be mirrored across them. Units are rare in some
+// trials, and many streams leave the origin, so that a side may keep a single unit while the other fills.
+TEST(NetworkLoader, LinksStackedUnitsAndStreamsAsThePlainSearchDoes) {
+    Dice dice(3);
+    const auto place = [&] { return Point{10.0 * dice.below(3), 10.0 * dice.below(3)}; };
+    constexpr std::array<Box, 3> boxes{{{{-5, -5}, {15, 15}}, {{5, 5}, {25, 25}}, {{-5, -5}, {25, 5}}}};
+    for (int trial = 0; trial < 40; ++trial) {
+        Sketch plain;
+        Sketch indexed;
+        std::optional<NetworkLoader> loader;
+        const int begun = dice.below(60);
+        for (int step = 0; step < 300; ++step) {
+            if (step == begun) loader.emplace(indexed.elements, 0.2);
+            const int choice = dice.below(4 + trial);
+            if (choice == 0) {
+                const Box box = boxes.at(dice.below(3));
+                plain.unit(box.min, box.max);
+                loader ? loader->add_unit(indexed.box_outline(box.min, box.max))
+                       : static_cast<void>(indexed.unit(box.min, box.max));
+                continue;
+            }
+            const Segment segment{choice > 3 ? Point{} : place(), choice == 1 ? Point{40, 40} : place()};
+            for (Sketch* sketch : {&plain, &indexed}) {
+                if (sketch == &indexed && loader) {
+                    loader->add_stream({segment}, {101, 102});
+                    continue;
+                }
+                DrawItem& stream = create_unconnected_stream(sketch->elements, {});
+                connect_line_end(sketch->elements, stream, LineEnd::START, segment.start, 0.2, 101);
+                connect_line_end(sketch->elements, stream, LineEnd::END, segment.end, 0.2, 102);
+            }
+        }
+        ASSERT_EQ(indexed.network(), plain.network()) << "trial " << trial;
+        EXPECT_EQ(broken_invariants(indexed.elements), "");
+    }
 }
 
 }  // namespace

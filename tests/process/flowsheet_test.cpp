@@ -281,6 +281,19 @@ TEST(Generator, NamesAStreamByTheSamePortAfterAnOverlappingUnit) {
     EXPECT_EQ(generation.specifications(), "SET       [ A OUT2 PRESSURE ] = 5\n");
 }
 
+// Units drawn over each other share their points, which each side of every point then lists them on.
+TEST(Generator, CountsTheStreamsOfUnitsDrawnOverEachOther) {
+    TestGeneration generation(water() + unit({0, 0}) + name("A") + unit({0, 0}) + name("B") +
+                              stream({-20, 10}, {0, 10}, 101) + stream({-20, 0}, {0, 10}, 103) +
+                              stream({20, 10}, {40, 10}, 105));
+    generation.fill_in().run();
+    for (const DrawItem* unit : generation.plant.drawing.elements.items.of_kind(ITEM_UNIT_POLYGON)) {
+        const UnitClassification& found = unit->as<UnitPolygon>().classification;
+        EXPECT_EQ(found.inlet_count, 2);
+        EXPECT_EQ(found.outlet_count, 1);
+    }
+}
+
 // B lists A first among its inlets, where A's outlet touches it; its connection lines count the streams
 // alone.
 TEST(Generator, NumbersTheInletsOfAUnitInItsBlockAsItsConnectionLinesDo) {

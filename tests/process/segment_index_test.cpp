@@ -47,6 +47,30 @@ TEST(SegmentIndex, GivesTheAnswersOfThePlainSearches) {
     }
 }
 
+// Copies of streams and units drawn over each other, and streams that share a start but not an end.
+TEST(SegmentIndex, FindsTheOldestOfSegmentsDrawnOverEachOther) {
+    std::string text;
+    for (int copy = 0, id = 101; copy < 3; ++copy, id += 4) {
+        for (const Point corner : {Point{0, 0}, Point{30, 0}, Point{0, 30}}) {
+            text += plant::unit(corner) + plant::stream(corner + Point{10, 10}, corner + Point{40, 10}, id) +
+                    plant::stream(corner + Point{10, 10}, corner + Point{10, 40.0 + copy}, id + 2);
+        }
+    }
+    TestDrawing stacked(text);
+    const ItemList& items = stacked.drawing.elements.items;
+
+    const SegmentIndex streams(items, ITEM_STREAM_LINE);
+    const SegmentIndex units(items, ITEM_UNIT_POLYGON);
+    for (int x = -4; x <= 150; ++x) {
+        for (int y = -4; y <= 150; ++y) {
+            const Point point{x * 0.5, y * 0.5};
+            ASSERT_EQ(streams.first_at(point, passes_closely), first_stream_at(items, point))
+                << x << ' ' << y;
+            ASSERT_EQ(units.first_at(point, passes_closely), first_unit_at(items, point)) << x << ' ' << y;
+        }
+    }
+}
+
 // A hand-edited drawing may hold a coordinate too large for a float, or none at all.
 TEST(SegmentIndex, TriesAStreamWithoutAFinitePlaceAtEverySearch) {
     constexpr float infinity = std::numeric_limits<float>::infinity();

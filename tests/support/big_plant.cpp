@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "model/file/records.h"
 #include "support/plant_text.h"
+#include "support/temp_folder.h"
 
 namespace moxten {
 namespace {
@@ -16,8 +17,7 @@ Point corner_of(int index) {
     return Point{index % units_in_a_row + 1.0, row + 1.0} * pitch;
 }
 
-void append_unit(std::string& text, int index) {
-    const Point corner = corner_of(index);
+void append_unit(std::string& text, int index, Point corner) {
     append_record(text, record::Polygon{corner, {1, 0, 0, 0.75}});
     for (const Point step : {Point{1, 0}, Point{1, 1}, Point{0, 1}, Point{0, 0}}) {
         append_record(text, record::Edge{corner + step * side, {1, 1, 3, 0.75}});
@@ -39,10 +39,29 @@ std::string big_plant(int units) {
 
     std::string text;
     append_record(text, record::Extents{extents});
-    for (int index = 0; index < units; ++index) append_unit(text, index);
+    for (int index = 0; index < units; ++index) append_unit(text, index, corner_of(index));
     append_record(text, record::Viewpoint{{}, {}, extents.centre(), 1.0});
     append_record(text, record::Settings{4.5, 1.5, 100 + 2 * units});
     return text;
+}
+
+std::string stacked_plant(int units) {
+    const Point corner = corner_of(0);
+    std::string text;
+    append_record(text, record::Extents{{{}, corner * 2.0}});
+    for (int index = 0; index < units; ++index) append_unit(text, index, corner);
+    append_record(text, record::Viewpoint{{}, {}, corner, 1.0});
+    append_record(text, record::Settings{4.5, 1.5, 102});
+    return text;
+}
+
+std::string stacked_example(int copies) {
+    const std::string example = read_file(std::string(MOXTEN_SOURCE_DIR) + "/examples/PLANT.DRA");
+    const std::size_t body = example.find('\n', example.find("\nE ") + 1) + 1;
+    const std::size_t tail = example.rfind("\nGS ") + 1;
+    std::string text = example.substr(0, body);
+    for (int copy = 0; copy < copies; ++copy) text.append(example, body, tail - body);
+    return text.append(example, tail);
 }
 
 std::string specified_plant(int units) {

@@ -10,6 +10,12 @@ namespace moxten {
 // points for each unit, and about 380 bytes.
 std::string big_plant(int units);
 
+// The units of the plant all at the place of the first one, each with its stream between the same two points.
+std::string stacked_plant(int units);
+
+// The items of the example plant over and over at the same places, under its header and before its settings.
+std::string stacked_example(int copies);
+
 // The same rows as heaters between a source and a sink, ready for the simulator. Each has three
 // specifications and a result format.
 std::string specified_plant(int units);

@@ -16,6 +16,10 @@ constexpr LinkSide opposite(LinkSide side) {
     return side == LinkSide::IN_LIST ? LinkSide::OUT_LIST : LinkSide::IN_LIST;
 }
 
+constexpr std::size_t at(LinkSide side) {
+    return side == LinkSide::IN_LIST ? 0 : 1;
+}
+
 Links& links_of(ConnectionPoint& point, LinkSide side) {
     return side == LinkSide::IN_LIST ? point.in_list : point.out_list;
 }
@@ -70,6 +74,25 @@ bool erase_point(PointList& points, const ConnectionPoint& point) {
     if (place == points.end()) return false;
     points.erase(place);
     return true;
+}
+
+// A stream leaves the point at its start; a unit there feeds the point.
+constexpr LinkSide stream_side(LineEnd end) {
+    return end == LineEnd::START ? LinkSide::OUT_LIST : LinkSide::IN_LIST;
+}
+
+constexpr LinkSide unit_side(LineEnd end) {
+    return end == LineEnd::START ? LinkSide::IN_LIST : LinkSide::OUT_LIST;
+}
+
+void set_line_end(DrawItem& stream, LineEnd end, ConnectionPoint& point) {
+    auto& line = stream.as<StreamLine>();
+    (end == LineEnd::START ? line.start : line.end) = &point;
+}
+
+// A unit drawn over a point is fed by it unless the point starts nothing.
+LineEnd end_for_unit(const ConnectionPoint& point) {
+    return point.out_list.empty() ? LineEnd::END : LineEnd::START;
 }
 
 PointIndex::Found find_or_create(Elements& elements, Point position, double tolerance,
@@ -127,14 +150,26 @@ void connect_placed_stream(Elements& elements, DrawItem& stream, double toleranc
 }
 
 void attach_line_end(DrawItem& stream, LineEnd end, ConnectionPoint& point) {
-    auto& line = stream.as<StreamLine>();
-    (end == LineEnd::START ? line.start : line.end) = &point;
-    add_connection(point, end == LineEnd::START ? LinkSide::OUT_LIST : LinkSide::IN_LIST, stream);
+    set_line_end(stream, end, point);
+    add_connection(point, stream_side(end), stream);
+}
+
+void attach_line_end(DrawItem& stream, LineEnd end, ConnectionPoint& point, LinkIndex& links) {
+    set_line_end(stream, end, point);
+    links.add_connection(point, stream_side(end), stream);
 }
 
 void connect_point_to_unit(ConnectionPoint& point, LineEnd end, DrawItem& unit, double tolerance) {
-    if (!point_in_polygon(point.position, unit.as<UnitPolygon>(), tolerance)) return;
-    add_connection(point, end == LineEnd::START ? LinkSide::IN_LIST : LinkSide::OUT_LIST, unit);
+    if (point_in_polygon(point.position, unit.as<UnitPolygon>(), tolerance)) {
+        add_connection(point, unit_side(end), unit);
+    }
+}
+
+void connect_point_to_unit(ConnectionPoint& point, LineEnd end, DrawItem& unit, double tolerance,
+                           LinkIndex& links) {
+    if (point_in_polygon(point.position, unit.as<UnitPolygon>(), tolerance)) {
+        links.add_connection(point, unit_side(end), unit);
+    }
 }
 
 void connect_point_to_units(Elements& elements, ConnectionPoint& point, LineEnd end, const DrawItem& stream,
@@ -151,13 +186,84 @@ void connect_polygon_streams(Elements& elements, DrawItem& unit, double toleranc
 
 void connect_polygon_stream(DrawItem& unit, ConnectionPoint& point, double tolerance) {
     if (holds(point.in_list, unit) || holds(point.out_list, unit)) return;
-    connect_point_to_unit(point, point.out_list.empty() ? LineEnd::END : LineEnd::START, unit, tolerance);
+    connect_point_to_unit(point, end_for_unit(point), unit, tolerance);
+}
+
+void connect_polygon_stream(DrawItem& unit, ConnectionPoint& point, double tolerance, LinkIndex& links) {
+    if (links.holds(point, unit)) return;
+    connect_point_to_unit(point, end_for_unit(point), unit, tolerance, links);
 }
 
 void add_connection(ConnectionPoint& point, LinkSide side, DrawItem& item) {
     link(point, side, item);
     mirror_units(point, LinkSide::IN_LIST);
     mirror_units(point, LinkSide::OUT_LIST);
+}
+
+std::size_t LinkIndex::LinkHash::operator()(const Link& link) const {
+    const std::hash<const void*> hash;
+    return (hash(link.point) * 0x9E3779B97F4A7C15U ^ hash(link.unit)) * 2 + at(link.side);
+}
+
+void LinkIndex::add_connection(ConnectionPoint& point, LinkSide side, DrawItem& item) {
+    if (is_short(point)) {
+        moxten::add_connection(point, side, item);
+        return;
+    }
+    Unmirrored& unmirrored = learn(point);
+    link(point, side, item, unmirrored);
+    mirror_units(point, LinkSide::IN_LIST, unmirrored);
+    mirror_units(point, LinkSide::OUT_LIST, unmirrored);
+}
+
+bool LinkIndex::holds(ConnectionPoint& point, const DrawItem& unit) {
+    if (is_short(point)) return moxten::holds(point.in_list, unit) || moxten::holds(point.out_list, unit);
+    learn(point);
+    return unit_links_.contains({&point, &unit, LinkSide::IN_LIST}) ||
+           unit_links_.contains({&point, &unit, LinkSide::OUT_LIST});
+}
+
+// Its lists only grow while the index lives, so a point with short ones has never been learnt.
+bool LinkIndex::is_short(const ConnectionPoint& point) {
+    return point.in_list.size() + point.out_list.size() < longest_plain_lists;
+}
+
+// A point is read once, when it is first met.
+LinkIndex::Unmirrored& LinkIndex::learn(ConnectionPoint& point) {
+    const auto [place, is_new] = points_.try_emplace(&point);
+    if (!is_new) return place->second;
+    std::array<Links, 2> first_seen;
+    for (const LinkSide side : {LinkSide::IN_LIST, LinkSide::OUT_LIST}) {
+        for (DrawItem* item : links_of(point, side)) {
+            if (item->is<UnitPolygon>() && unit_links_.insert({&point, item, side}).second) {
+                first_seen[at(side)].push_back(item);
+            }
+        }
+    }
+    for (const LinkSide side : {LinkSide::IN_LIST, LinkSide::OUT_LIST}) {
+        for (DrawItem* unit : first_seen[at(side)]) {
+            if (!unit_links_.contains({&point, unit, opposite(side)})) {
+                place->second[at(side)].push_back(unit);
+            }
+        }
+    }
+    return place->second;
+}
+
+void LinkIndex::link(ConnectionPoint& point, LinkSide side, DrawItem& item, Unmirrored& unmirrored) {
+    if (item.is<UnitPolygon>()) {
+        if (!unit_links_.insert({&point, &item, side}).second) return;
+        ports_of(item, side).push_back(&point);
+        if (!unit_links_.contains({&point, &item, opposite(side)})) unmirrored[at(side)].push_back(&item);
+    }
+    links_of(point, side).push_back(&item);
+}
+
+// Of all the units on the side, only those put there while the other side lacked them can change anything.
+void LinkIndex::mirror_units(ConnectionPoint& point, LinkSide side, Unmirrored& unmirrored) {
+    std::vector<DrawItem*>& units = unmirrored[at(side)];
+    if (links_of(point, side).size() < 2 || units.empty()) return;
+    for (DrawItem* unit : std::exchange(units, {})) link(point, opposite(side), *unit, unmirrored);
 }
 
 void disconnect_from_point(Elements& elements, ConnectionPoint& point, DrawItem& item, KeepPoint keep) {

@@ -5,7 +5,10 @@
 // and has it among its outlets.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "common/elements.h"
@@ -30,9 +33,49 @@ ConnectionPoint& connect_line_end(Elements& elements, DrawItem& stream, LineEnd 
 // Joins a stream to the network where its loose points now lie. They keep their IDs if they can.
 void connect_placed_stream(Elements& elements, DrawItem& stream, double tolerance);
 
+// Links items to points exactly as add_connection does, for a job that links thousands of them at one place:
+// a link costs the same however much its point holds already. While it lives, only it changes the lists of a
+// point that it has linked anything to.
+class LinkIndex {
+public:
+    void add_connection(ConnectionPoint& point, LinkSide side, DrawItem& item);
+
+    // Whether a unit is linked to a point, on either side.
+    bool holds(ConnectionPoint& point, const DrawItem& unit);
+
+private:
+    struct Link {
+        const ConnectionPoint* point;
+        const DrawItem* unit;
+        LinkSide side;
+
+        bool operator==(const Link&) const = default;
+    };
+    struct LinkHash {
+        std::size_t operator()(const Link& link) const;
+    };
+
+    // The units put on each side while the other lacked them, in list order. Some may be on both by now.
+    using Unmirrored = std::array<std::vector<DrawItem*>, 2>;
+
+    // A point that holds fewer items is linked by the plain search, which is faster there.
+    static constexpr std::size_t longest_plain_lists = 16;
+
+    static bool is_short(const ConnectionPoint& point);
+    Unmirrored& learn(ConnectionPoint& point);
+    void link(ConnectionPoint& point, LinkSide side, DrawItem& item, Unmirrored& unmirrored);
+    void mirror_units(ConnectionPoint& point, LinkSide side, Unmirrored& unmirrored);
+
+    std::unordered_map<const ConnectionPoint*, Unmirrored> points_;
+    std::unordered_set<Link, LinkHash> unit_links_;
+};
+
 // The two halves of connecting a new point: the stream itself, then a unit if that holds the point.
 void attach_line_end(DrawItem& stream, LineEnd end, ConnectionPoint& point);
+void attach_line_end(DrawItem& stream, LineEnd end, ConnectionPoint& point, LinkIndex& links);
 void connect_point_to_unit(ConnectionPoint& point, LineEnd end, DrawItem& unit, double tolerance);
+void connect_point_to_unit(ConnectionPoint& point, LineEnd end, DrawItem& unit, double tolerance,
+                           LinkIndex& links);
 
 // Links a point at one end of a stream to every older unit that holds it.
 void connect_point_to_units(Elements& elements, ConnectionPoint& point, LineEnd end, const DrawItem& stream,
@@ -41,6 +84,7 @@ void connect_point_to_units(Elements& elements, ConnectionPoint& point, LineEnd 
 // Makes every point inside a unit its inlet or its outlet.
 void connect_polygon_streams(Elements& elements, DrawItem& unit, double tolerance);
 void connect_polygon_stream(DrawItem& unit, ConnectionPoint& point, double tolerance);
+void connect_polygon_stream(DrawItem& unit, ConnectionPoint& point, double tolerance, LinkIndex& links);
 
 // Whether a unit holds a point: inside its outline or on it.
 bool point_in_polygon(Point point, const UnitPolygon& polygon, double tolerance);

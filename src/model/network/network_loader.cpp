@@ -40,17 +40,19 @@ DrawItem& NetworkLoader::add_stream(const LineData& data, PointIds ids) {
 
 void NetworkLoader::add_unit(DrawItem& unit) {
     const Box bounds = reach_of(unit);
-    for (ConnectionPoint* point : points_.points_in(bounds)) connect_polygon_stream(unit, *point, tolerance_);
+    for (ConnectionPoint* point : points_.points_in(bounds)) {
+        connect_polygon_stream(unit, *point, tolerance_, links_);
+    }
     remember({&unit, bounds});
 }
 
 void NetworkLoader::connect(DrawItem& stream, LineEnd end, Point position, int file_id) {
     const PointIndex::Found found = points_.find_or_add_point(position, tolerance_);
-    attach_line_end(stream, end, found.point);
+    attach_line_end(stream, end, found.point, links_);
     if (!found.is_new) return;
     found.point.point_id = take_free_id(file_id);
     for (DrawItem* unit : units_near(found.point.position)) {
-        connect_point_to_unit(found.point, end, *unit, tolerance_);
+        connect_point_to_unit(found.point, end, *unit, tolerance_, links_);
     }
 }
 

@@ -38,6 +38,7 @@ private:
     Elements& elements_;
     double tolerance_;
     PointIndex points_;
+    LinkIndex links_;
     std::unordered_map<int, int> taken_ids_;  // each with a later ID to try instead
     std::unordered_map<std::int64_t, std::vector<Unit>> units_by_cell_;
     std::vector<Unit> large_units_;

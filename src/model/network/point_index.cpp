@@ -59,14 +59,13 @@ void PointIndex::take(PointList& other, PointList::iterator point, double tolera
 
 std::vector<ConnectionPoint*> PointIndex::points_in(const Box& box, std::size_t first_run) const {
     std::vector<ConnectionPoint*> found;
-    for (std::size_t run = first_run; run < runs_.size(); ++run) {
-        if (run % runs_in_a_group == 0 && !box.meets(group_bounds_[run / runs_in_a_group])) {
-            run += runs_in_a_group - 1;
-            continue;
-        }
-        if (!box.meets(runs_[run].bounds)) continue;
-        for (const Entry& entry : runs_[run].entries) {
-            if (box.contains(entry.position)) found.push_back(&*entry.point);
+    for (std::size_t group = first_run / runs_in_a_group; group < group_bounds_.size(); ++group) {
+        if (!box.meets(group_bounds_[group])) continue;
+        for (std::size_t run = std::max(first_run, first_run_of(group)); run < end_run_of(group); ++run) {
+            if (!box.meets(runs_[run].bounds)) continue;
+            for (const Entry& entry : runs_[run].entries) {
+                if (box.contains(entry.position)) found.push_back(&*entry.point);
+            }
         }
     }
     return found;
@@ -75,18 +74,25 @@ std::vector<ConnectionPoint*> PointIndex::points_in(const Box& box, std::size_t 
 // Behind the last entry of the last run when the search passes every point. Whatever is no larger in x and
 // in y than a point that it passes, it passes too, so it passes a whole run or group whose corner it passes.
 PointIndex::Place PointIndex::first_not_passed(const PointSearch& search) const {
-    for (std::size_t run = 0; run < runs_.size(); ++run) {
-        if (run % runs_in_a_group == 0 && search.passes(stored(group_bounds_[run / runs_in_a_group].max))) {
-            run += runs_in_a_group - 1;
-            continue;
-        }
-        if (search.passes(stored(runs_[run].bounds.max))) continue;
-        const std::vector<Entry>& entries = runs_[run].entries;
-        for (std::size_t entry = 0; entry < entries.size(); ++entry) {
-            if (!search.passes(entries[entry].position)) return {run, entry};
+    for (std::size_t group = 0; group < group_bounds_.size(); ++group) {
+        if (search.passes(stored(group_bounds_[group].max))) continue;
+        for (std::size_t run = first_run_of(group); run < end_run_of(group); ++run) {
+            if (search.passes(stored(runs_[run].bounds.max))) continue;
+            const std::vector<Entry>& entries = runs_[run].entries;
+            for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+                if (!search.passes(entries[entry].position)) return {run, entry};
+            }
         }
     }
     return {runs_.size() - 1, runs_.back().entries.size()};
+}
+
+std::size_t PointIndex::first_run_of(std::size_t group) {
+    return group * runs_in_a_group;
+}
+
+std::size_t PointIndex::end_run_of(std::size_t group) const {
+    return std::min(runs_.size(), (group + 1) * runs_in_a_group);
 }
 
 PointList::iterator PointIndex::point_at(Place place) const {

@@ -70,6 +70,8 @@ private:
 
     std::vector<ConnectionPoint*> points_in(const Box& box, std::size_t first_run) const;
     Place first_not_passed(const PointSearch& search) const;
+    static std::size_t first_run_of(std::size_t group);
+    std::size_t end_run_of(std::size_t group) const;
     PointList::iterator point_at(Place place) const;
     void insert(Place place, PointList::iterator point);
     void measure_groups();

@@ -1,7 +1,10 @@
 #include "process/generator/segment_index.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <utility>
 
@@ -15,6 +18,14 @@ constexpr std::size_t most_cells_of_entry = 64;
 
 Box near_box(StoredPoint start, StoredPoint end) {
     return Box::spanning(start, end).widened(close_distance);
+}
+
+// The bits of both ends: what compares equal as a float but differs in its bits is kept apart.
+using SegmentKey = std::array<std::uint32_t, 4>;
+
+SegmentKey key_of(StoredPoint start, StoredPoint end) {
+    return {std::bit_cast<std::uint32_t>(start.x), std::bit_cast<std::uint32_t>(start.y),
+            std::bit_cast<std::uint32_t>(end.x), std::bit_cast<std::uint32_t>(end.y)};
 }
 
 bool is_finite(const Box& box) {
@@ -34,7 +45,35 @@ SegmentIndex::SegmentIndex(const ItemList& items, ItemKind mask) {
             }
         }
     }
+    drop_repeated_segments();
     if (!entries_.empty()) lay_out_grid();
+}
+
+// A test says the same of segments with the same ends, so of those only the one of the oldest item is kept.
+void SegmentIndex::drop_repeated_segments() {
+    std::vector<std::pair<SegmentKey, std::size_t>> keyed;
+    keyed.reserve(entries_.size());
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
+        keyed.emplace_back(key_of(entries_[index].start, entries_[index].end), index);
+    }
+    std::ranges::sort(keyed);
+    std::vector<bool> repeated(entries_.size());
+    for (std::size_t first = 0, next = 1; next < keyed.size(); ++next) {
+        if (keyed[next].first != keyed[first].first) {
+            first = next;
+            continue;
+        }
+        DrawItem*& oldest = entries_[keyed[first].second].item;
+        if (DrawItem* other = entries_[keyed[next].second].item; other->serial() < oldest->serial()) {
+            oldest = other;
+        }
+        repeated[keyed[next].second] = true;
+    }
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
+        if (!repeated[index]) entries_[kept++] = entries_[index];
+    }
+    entries_.resize(kept);
 }
 
 // About as many cells as entries, and never more than a few times that. An entry that reaches no finite

@@ -32,6 +32,7 @@ private:
         std::size_t count() const { return (last_column - first_column + 1) * (last_row - first_row + 1); }
     };
 
+    void drop_repeated_segments();
     void lay_out_grid();
     CellSpan cells_near(const Entry& entry) const;
     std::size_t cell_at(double x, double y) const;

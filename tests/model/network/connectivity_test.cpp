@@ -52,6 +52,27 @@ TEST_F(Connectivity, AUnitWhereStreamsMeetIsOnBothSidesOfThePoint) {
     EXPECT_EQ(network(), "103 (0,20) in S2 out\n102 (10,5) in U1 out S2\nU1 inlets outlets 102\n");
 }
 
+// A stream ends at a point under a unit, which then feeds the point. Drawn over it again, the unit would be
+// fed by the point, as the point now feeds something; but a unit is linked to a point only once.
+TEST_F(Connectivity, AUnitDrawnOverItsPointAgainIsNotLinkedOnTheOtherSide) {
+    DrawItem& unit = box_outline({0, 0}, {10, 10});
+    DrawItem& entering = create_unconnected_stream(elements, {});
+    for (const bool indexed : {false, true}) {
+        ConnectionPoint point{.position = {5, 5}};
+        LinkIndex links;
+        attach_line_end(entering, LineEnd::END, point, links);
+        for (int time = 0; time < 2; ++time) {
+            indexed ? connect_polygon_stream(unit, point, 0.2, links)
+                    : connect_polygon_stream(unit, point, 0.2);
+        }
+        EXPECT_THAT(point.in_list, ElementsAre(&entering)) << indexed;
+        EXPECT_THAT(point.out_list, ElementsAre(&unit)) << indexed;
+        EXPECT_THAT(unit.as<UnitPolygon>().inlets, ElementsAre(&point)) << indexed;
+        EXPECT_THAT(unit.as<UnitPolygon>().outlets, ElementsAre()) << indexed;
+        unit.as<UnitPolygon>().inlets.clear();
+    }
+}
+
 TEST_F(Connectivity, APolygonHoldsWhatIsInsideItOrOnItsOutline) {
     // A U whose lower left corner lies on the test line of the point (3.9, 9.8).
     const auto& u = outline({{30, 0}, {30, 30}, {20, 30}, {20, 10}, {10, 10}, {10, 30}, {0, 30}, {0, 0}})

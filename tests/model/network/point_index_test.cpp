@@ -109,5 +109,23 @@ TEST(PointIndex, GivesTheAnswersOfAWalkOfTheList) {
     }
 }
 
+// Points in list order along a diagonal, so that runs and groups of runs lie apart and most are passed whole.
+TEST(PointIndex, ListsThePointsInABoxPastGroupsThatLieOutsideIt) {
+    PointList points;
+    for (int n = 0; n < 5000; ++n) points.push_back({.position = {n * 0.5F, n * 0.25F}, .point_id = n});
+    const PointIndex index(points);
+
+    for (const auto& [first, count] :
+         {std::pair{0, 1}, {63, 3}, {1023, 2}, {1024, 1}, {2040, 100}, {4999, 1}}) {
+        for (const int shift : {-1, 0, 1}) {
+            const int from = std::max(0, first + shift);
+            const Box box{{from * 0.5, from * 0.25}, {(from + count - 1) * 0.5, (from + count - 1) * 0.25}};
+            std::vector<int> expected;
+            for (int n = from; n < std::min(from + count, 5000); ++n) expected.push_back(n);
+            EXPECT_EQ(ids(index.points_in(box)), expected) << "from " << from;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace moxten
