@@ -1,5 +1,7 @@
 #include "model/deletion.h"
 
+#include <utility>
+
 #include "model/network/connectivity.h"
 #include "model/network/crossings.h"
 #include "model/parts.h"
@@ -149,6 +151,18 @@ DrawItem* delete_draw_item(DrawingGlobals& drawing, ModelListener& listener, Dra
     whole_part ? delete_part(drawing, listener, item) : delete_element(drawing, listener, item);
     const bool stays = (before ? items.next(*before) : items.first()) != after;  // for its audit trail
     return stays ? after : settle_parts(drawing, listener, before, after);
+}
+
+DrawItem& move_control_element_to_end(DrawingGlobals& drawing, ModelListener& listener, DrawItem& element) {
+    ItemList& items = drawing.elements.items;
+    DrawItem* before = items.previous(element);
+    DrawItem* after = items.next(element);
+    DrawItem& moved = items.new_draw_item(std::move(element.element));
+    moved.texts = std::move(element.texts);
+    listener.leaving(element);
+    items.remove(element);
+    settle_parts(drawing, listener, before, after);
+    return moved;
 }
 
 void delete_part_markers(DrawingGlobals& drawing, ModelListener& listener, DrawItem& marker) {

@@ -15,6 +15,10 @@ namespace moxten {
 // are, on their own.
 DrawItem* delete_draw_item(DrawingGlobals& drawing, ModelListener& listener, DrawItem& item);
 
+// Gives a control element a new item at the end of the drawing, with its texts, in place of its old one,
+// which leaves the part that it may have been in as a deletion would.
+DrawItem& move_control_element_to_end(DrawingGlobals& drawing, ModelListener& listener, DrawItem& element);
+
 // Deletes only the two markers of a part. What lay between them stays as ordinary elements.
 void delete_part_markers(DrawingGlobals& drawing, ModelListener& listener, DrawItem& marker);
 

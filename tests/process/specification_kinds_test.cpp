@@ -12,6 +12,7 @@ using enum SpecKind;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 const std::string two_pipes = stream({100, 100}, {300, 100}, 101) + stream({100, 200}, {300, 200}, 103);
@@ -282,6 +283,36 @@ TEST(Optimisation, HasAnAlgorithmVariationsAndConstraintsAndLaterResumesAtThose)
     EXPECT_EQ(again.elements().size(), 4U);
     EXPECT_EQ(again.newest().specifications.back().label.height, 4);
     EXPECT_EQ(again.newest().label.position, s.newest().label.position);
+}
+
+// Taken up again, the objective moves to the end of the drawing, out of the part that held only it: the part
+// goes with its name, on the screen as in the file.
+TEST(Optimisation, AnObjectiveTakenUpAgainLeavesNoEmptyPartBehind) {
+    Specifying s(costed);
+    begin_optimisation(s).choose("no more").choose("UPDATE file");
+    std::string drawing = s.editor.host.folder.read("PLANT.DRA");
+    const std::size_t objective = drawing.find("C     420.000");
+    const std::size_t objective_end = drawing.find("TE\n", objective);
+    ASSERT_NE(objective_end, std::string::npos);
+    const std::string objective_records = drawing.substr(objective, objective_end - objective);
+    drawing.erase(objective, objective_records.size());
+    drawing.insert(drawing.find("S     "), "PA start of GOAL.PAR\n" + objective_records +
+                                               "PA end of GOAL.PAR 1 1 0 0 0\n T 300 300 4 3 0 7 2 2 GOAL\n");
+
+    Specifying again(drawing);
+    const auto ink_of_name = [&] { return again.editor.ink_between({299, 299}, {317, 305}); };
+    ASSERT_EQ(again.editor.drawing().elements.part_bodies.size(), 1U);
+    ASSERT_GT(ink_of_name(), 0);
+    EXPECT_THAT(again.generate().editor.popup(), StartsWith("any more optimization constraints?"));
+    again.choose("no more");
+
+    EXPECT_TRUE(again.editor.drawing().elements.items.of_kind(ITEM_PART_MARKER).empty());
+    EXPECT_TRUE(again.editor.drawing().elements.part_bodies.empty());
+    EXPECT_EQ(ink_of_name(), 0);
+    EXPECT_THAT(again.input_file(), HasSubstr("OPTIMIZE ALGORITHM = SLP\n"));
+    const std::string saved = again.choose("UPDATE file").editor.host.folder.read("PLANT.DRA");
+    EXPECT_THAT(saved, HasSubstr(objective_records + "TE\n"));
+    EXPECT_THAT(saved, Not(HasSubstr("PA ")));
 }
 
 TEST(Optimisation, NeedsNoConstraintAndKeepsNoneThatWasGivenUp) {

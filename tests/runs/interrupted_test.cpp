@@ -64,6 +64,7 @@ TEST(Interrupted, ToolsLeaveTheirOldOutputWholeAndNothingBesideIt) {
         {{"scrmaker", "plant"}, "plant.SCR", SIGHUP},
         {{"dgnmaker", "plant", "/usr/share/gdal/seed_2d.dgn", "2048", "3048"}, "plant.DGN", SIGINT},
         {{"PRTBUILD", "plant.TXT"}, "plant.PAR", SIGTERM},
+        {{"hpplot", "plant"}, "plant.HP", SIGKILL},
     };
     for (const Interruption& interruption : interruptions) {
         SCOPED_TRACE(interruption.command.front());
@@ -95,7 +96,7 @@ std::string large_drawing() {
 
 TEST(Interrupted, TheEditorLeavesTheDrawingAndItsBackupWholeAndNothingBesideThem) {
     const std::string drawing = large_drawing();
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGKILL}) {
         const TempFolder folder;
         folder.write("PLANT.DRA", drawing);
         folder.write("ALT-K.MAC",

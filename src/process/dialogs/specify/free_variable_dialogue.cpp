@@ -94,10 +94,7 @@ private:
 
     // The element is made anew, at the end of the drawing, with all that the old one had.
     DrawItem* resume(DrawItem& old) {
-        ItemList& items = shell_.drawing.elements.items;
-        DrawItem& element = items.new_draw_item(std::move(old.element));
-        element.texts = std::move(old.texts);
-        items.remove(old);
+        DrawItem& element = move_control_element_to_end(shell_.drawing, shell_.listener(), old);
         shell_.drawing.drawing_changed = true;
         take_on_look(shell_.drawing.attributes, element.as<ControlElement>());
         return draft(element, walk_.segment(), edit_constraints) ? nullptr : &element;
