@@ -225,7 +225,10 @@ TEST(Files, ACopyOfAFileWithANameOfItsOwnTakesNoRoomAndStaysWhenTheFileIsReplace
 TEST(Files, ACopyIsNoSecondNameOfAFileThatItsUserMayNotReadAndWriteNorOfTheFileItself) {
     const TempFolder folder;
     folder.write("PLANT.DRA", "old");
-    const Files refused(folder.path(), {.may_read_and_write = [](const char*) { return false; }});
+    // Refused for the file that is copied alone, whose rights are the ones that count.
+    const Files refused(folder.path(), {.may_read_and_write = [](const char* path) {
+                            return !std::string_view(path).ends_with("/PLANT.DRA");
+                        }});
     EXPECT_EQ(refused.copy("PLANT.DRA", "BACKUP.DRA"), WriteResult::WRITTEN);
     EXPECT_EQ(folder.read("BACKUP.DRA"), "old");
     EXPECT_FALSE(fs::equivalent(folder.path("PLANT.DRA"), folder.path("BACKUP.DRA")));

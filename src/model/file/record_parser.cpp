@@ -28,9 +28,9 @@ constexpr bool takes_texts(Header header) {
     return header != Header::NONE && header != Header::ORIENTATION && header != Header::VIEWPOINT;
 }
 
-// What may follow the digits of a number and still belong to it. The quick reading below gives way to
-// from_chars at each of these, so they must stay a superset of what from_chars takes behind digits: more
-// digits, a point and an exponent.
+// What may go on behind the digits of a number, where the quick reading below gives way to from_chars. It
+// must stay a superset of what from_chars reads on with behind digits (more digits, a point and an exponent),
+// or the two could end a number in different places.
 constexpr bool may_continue_number(char c) {
     return is_digit(c) || c == '.' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }

@@ -1,7 +1,7 @@
 #include "tools/hpgl/plotter.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
 #include <string>
 #include <utility>
 

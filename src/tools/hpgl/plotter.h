@@ -2,7 +2,6 @@
 // would change nothing. Points and lengths are given in millimetres of the drawing.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string_view>
 
@@ -28,7 +27,7 @@ public:
     // Writes the initialisation.
     Plotter(const Dialect& dialect, const PlotOptions& options, OutputFile& output);
 
-    // Hands the last of the output to the file.
+    // Ends the last line.
     void finish();
 
     void pen_up();
