@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -35,23 +38,40 @@ struct Interruption {
 };
 
 // Sends the signal once the program has started its output, and while it is stopped, so that it cannot have
-// finished before the signal comes.
-ProgramRun interrupt(const TempFolder& folder, const Interruption& interruption,
-                     const std::vector<std::string>& settings = {}) {
+// finished before the signal comes. Nothing when the program was done with its output before it could be
+// stopped, as it may be on a busy machine.
+std::optional<ProgramRun> interrupt(const TempFolder& folder, const Interruption& interruption,
+                                    const std::vector<std::string>& settings = {}) {
     std::vector<std::string> command = interruption.command;
     command.front() = built_program(command.front());
     RunningProgram program(folder.path(), command, settings);
     const auto written = [&] { return files_written(program.id(), folder.path()); };
-    EXPECT_TRUE(program.poll([&] { return !written().empty(); })) << "no output was started";
+    if (!program.poll([&] { return !written().empty(); })) return std::nullopt;
     kill(program.id(), SIGSTOP);
     EXPECT_TRUE(program.poll([&] { return is_stopped(program.id()); }));
     const std::vector<std::string> half_way = written();
-    EXPECT_THAT(half_way, Not(IsEmpty())) << "the output was finished before the signal";
+    if (half_way.empty()) return std::nullopt;
     // A new file has no name until it is whole.
     for (const std::string& path : half_way) EXPECT_THAT(path, EndsWith(" (deleted)"));
     kill(program.id(), interruption.signal);
     kill(program.id(), SIGCONT);
     return program.wait();
+}
+
+// Sets up a folder and interrupts the program in it, again in a new folder as long as the program was too
+// quick, a few times at most. Gives the folder of the interrupted run.
+template <typename SetUp>
+std::optional<std::pair<std::unique_ptr<TempFolder>, ProgramRun>> interrupt_in_new_folder(
+    SetUp set_up, const Interruption& interruption, const std::vector<std::string>& settings = {}) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        auto folder = std::make_unique<TempFolder>();
+        set_up(*folder);
+        if (std::optional<ProgramRun> run = interrupt(*folder, interruption, settings)) {
+            return std::pair{std::move(folder), std::move(*run)};
+        }
+    }
+    ADD_FAILURE() << "the output was always finished before the signal";
+    return std::nullopt;
 }
 
 TEST(Interrupted, ToolsLeaveTheirOldOutputWholeAndNothingBesideIt) {
@@ -68,17 +88,21 @@ TEST(Interrupted, ToolsLeaveTheirOldOutputWholeAndNothingBesideIt) {
     };
     for (const Interruption& interruption : interruptions) {
         SCOPED_TRACE(interruption.command.front());
-        const TempFolder folder;
-        folder.write("plant.DRA", drawing);
-        folder.write("plant.TXT", text);
-        folder.write(interruption.output, "old output");
-        const std::vector<std::string> names = folder.names();
+        std::vector<std::string> names;
+        const auto set_up = [&](const TempFolder& folder) {
+            folder.write("plant.DRA", drawing);
+            folder.write("plant.TXT", text);
+            folder.write(interruption.output, "old output");
+            names = folder.names();
+        };
 
-        const ProgramRun run = interrupt(folder, interruption);
+        const auto interrupted = interrupt_in_new_folder(set_up, interruption);
+        if (!interrupted) continue;
+        const auto& [folder, run] = *interrupted;
 
         EXPECT_EQ(run.exit_code, 128 + interruption.signal) << run.output << run.errors;
-        EXPECT_THAT(folder.names(), ElementsAreArray(names));
-        EXPECT_EQ(folder.read(interruption.output), "old output");
+        EXPECT_THAT(folder->names(), ElementsAreArray(names));
+        EXPECT_EQ(folder->read(interruption.output), "old output");
     }
 }
 
@@ -97,18 +121,21 @@ std::string large_drawing() {
 TEST(Interrupted, TheEditorLeavesTheDrawingAndItsBackupWholeAndNothingBesideThem) {
     const std::string drawing = large_drawing();
     for (const int signal : {SIGINT, SIGTERM, SIGKILL}) {
-        const TempFolder folder;
-        folder.write("PLANT.DRA", drawing);
-        folder.write("ALT-K.MAC",
-                     "[AbsMove 20 20 0][LMB][RelMove 80 0 0][MMB]\n[MenubarQ 0][MMB]U[Enter]E[Enter]\n");
+        const auto set_up = [&](const TempFolder& folder) {
+            folder.write("PLANT.DRA", drawing);
+            folder.write("ALT-K.MAC",
+                         "[AbsMove 20 20 0][LMB][RelMove 80 0 0][MMB]\n[MenubarQ 0][MMB]U[Enter]E[Enter]\n");
+        };
 
-        const ProgramRun run =
-            interrupt(folder, {{"plfed", "-sK", "plant"}, "PLANT.DRA", signal}, {"SDL_VIDEODRIVER=dummy"});
+        const auto interrupted = interrupt_in_new_folder(
+            set_up, {{"plfed", "-sK", "plant"}, "PLANT.DRA", signal}, {"SDL_VIDEODRIVER=dummy"});
+        if (!interrupted) continue;
+        const auto& [folder, run] = *interrupted;
 
         EXPECT_EQ(run.exit_code, 128 + signal) << run.errors;
-        EXPECT_THAT(folder.names(), ElementsAreArray({"ALT-K.MAC", "BACKUP.DRA", "PLANT.DRA"}));
-        EXPECT_EQ(folder.read("PLANT.DRA"), drawing);
-        EXPECT_EQ(folder.read("BACKUP.DRA"), drawing);
+        EXPECT_THAT(folder->names(), ElementsAreArray({"ALT-K.MAC", "BACKUP.DRA", "PLANT.DRA"}));
+        EXPECT_EQ(folder->read("PLANT.DRA"), drawing);
+        EXPECT_EQ(folder->read("BACKUP.DRA"), drawing);
     }
 }
 
