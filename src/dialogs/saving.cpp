@@ -31,11 +31,9 @@ std::optional<std::vector<std::string>> leading_lines(std::string_view text, boo
     return is_whole ? std::optional(lines) : std::nullopt;
 }
 
-// They are few and short, so the start of a large drawing usually holds them all.
 std::vector<std::string> read_leading_lines(const Files& files, std::string_view drawing_name) {
-    constexpr std::size_t first_look = 16384;
     const std::string_view name = files.exists(drawing_name) ? drawing_name : environment_file;
-    for (const std::size_t most : {first_look, std::string::npos}) {
+    for (const std::size_t most : {simulator_text_first_look, std::string::npos}) {
         const std::optional<std::string> start = files.read_bytes(name, most);
         if (!start) break;
         const bool is_whole = start->size() < most || start->find(end_of_text) != std::string::npos;

@@ -1,6 +1,7 @@
 // Saving the drawing, and the update menu that offers it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ void report_write_failure(Shell& shell, WriteResult result, const std::string& w
 
 // The TT and TB lines at the head of the drawing's file.
 enum class SimulatorTextLines { COPY, EDIT };
+
+// How much of the old file a save reads first for those lines. They are few and short, so the start of a
+// large drawing usually holds them all; the file is read again whole when they go on past it.
+inline constexpr std::size_t simulator_text_first_look = 16384;
 
 // Writes the drawing to the file `name`, whose old content becomes BACKUP.DRA, and clears drawing_changed.
 // A failure is reported to the user, and leaves that file and the flag as they were.

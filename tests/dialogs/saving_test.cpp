@@ -70,7 +70,7 @@ TEST(Saving, TheBackupOfAFileWithAnotherNameIsACopy) {
 // The head of a large drawing is read first; a simulator text that goes on past it is read again in full.
 // The head cuts a line in the middle, behind its first letter, or just after it ends.
 TEST(Saving, CarriesASimulatorTextLongerThanTheHeadOfTheFile) {
-    constexpr std::size_t head = 16384;
+    constexpr std::size_t head = simulator_text_first_look;
     // The line length, and how much of the cut line lies in the head.
     for (const auto& [length, in_head] : {std::pair<std::size_t, std::size_t>{100, 84}, {127, 1}, {64, 0}}) {
         std::string text;
