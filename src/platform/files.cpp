@@ -388,10 +388,20 @@ std::string as_text(std::string bytes) {
     return bytes;
 }
 
+// Without a name from the start where the file system allows it; elsewhere it loses its name at once, and
+// the signals that would end the process wait until it has.
 std::optional<ScratchFile> ScratchFile::create() {
     std::error_code error;
-    std::string path = fs::temp_directory_path(error) / "moxten-XXXXXX";
-    const int descriptor = error ? -1 : mkostemp(path.data(), O_CLOEXEC);
+    const fs::path folder = fs::temp_directory_path(error);
+    if (error) return std::nullopt;
+    if (const int descriptor = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600); descriptor >= 0) {
+        return ScratchFile(descriptor);
+    } else if (!lacks_unnamed_files(errno)) {
+        return std::nullopt;
+    }
+    const HeldSignals held;
+    std::string path = folder / "moxten-XXXXXX";
+    const int descriptor = mkostemp(path.data(), O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
     unlink(path.c_str());
     return ScratchFile(descriptor);
