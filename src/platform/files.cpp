@@ -394,11 +394,9 @@ std::optional<ScratchFile> ScratchFile::create() {
     std::error_code error;
     const fs::path folder = fs::temp_directory_path(error);
     if (error) return std::nullopt;
-    if (const int descriptor = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600); descriptor >= 0) {
-        return ScratchFile(descriptor);
-    } else if (!lacks_unnamed_files(errno)) {
-        return std::nullopt;
-    }
+    const int unnamed = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (unnamed >= 0) return ScratchFile(unnamed);
+    if (!lacks_unnamed_files(errno)) return std::nullopt;
     const HeldSignals held;
     std::string path = folder / "moxten-XXXXXX";
     const int descriptor = mkostemp(path.data(), O_CLOEXEC);
