@@ -21,8 +21,6 @@ namespace {
 
 using testing::ElementsAreArray;
 using testing::EndsWith;
-using testing::IsEmpty;
-using testing::Not;
 
 bool is_stopped(pid_t program) {
     std::ifstream status("/proc/" + std::to_string(program) + "/stat");
