@@ -1,5 +1,7 @@
 #include "model/network/connectivity.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "model/network/dormant.h"
@@ -70,6 +72,30 @@ TEST_F(Connectivity, AUnitDrawnOverItsPointAgainIsNotLinkedOnTheOtherSide) {
         EXPECT_THAT(unit.as<UnitPolygon>().inlets, ElementsAre(&point)) << indexed;
         EXPECT_THAT(unit.as<UnitPolygon>().outlets, ElementsAre()) << indexed;
         unit.as<UnitPolygon>().inlets.clear();
+    }
+}
+
+// On a point that holds too many items for the plain search, the index too lists a unit once on each side,
+// however often it is linked there.
+TEST_F(Connectivity, AUnitLinkedTwiceToACrowdedPointIsListedOnce) {
+    DrawItem& unit = box_outline({0, 0}, {10, 10});
+    for (const bool indexed : {false, true}) {
+        ConnectionPoint point{.position = {5, 5}};
+        LinkIndex links;
+        const auto link = [&](LinkSide side, DrawItem& item) {
+            indexed ? links.add_connection(point, side, item) : add_connection(point, side, item);
+        };
+        for (int stream = 0; stream < 20; ++stream)
+            link(LinkSide::IN_LIST, create_unconnected_stream(elements, {}));
+        link(LinkSide::OUT_LIST, unit);
+        link(LinkSide::OUT_LIST, unit);
+        link(LinkSide::IN_LIST, unit);
+        EXPECT_EQ(std::ranges::count(point.in_list, &unit), 1) << indexed;
+        EXPECT_THAT(point.out_list, ElementsAre(&unit)) << indexed;
+        EXPECT_THAT(unit.as<UnitPolygon>().inlets, ElementsAre(&point)) << indexed;
+        EXPECT_THAT(unit.as<UnitPolygon>().outlets, ElementsAre(&point)) << indexed;
+        unit.as<UnitPolygon>().inlets.clear();
+        unit.as<UnitPolygon>().outlets.clear();
     }
 }
 
