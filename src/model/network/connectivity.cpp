@@ -172,16 +172,20 @@ void connect_point_to_unit(ConnectionPoint& point, LineEnd end, DrawItem& unit, 
     }
 }
 
+// Units drawn over each other all hold the point.
 void connect_point_to_units(Elements& elements, ConnectionPoint& point, LineEnd end, const DrawItem& stream,
                             double tolerance) {
+    LinkIndex links;
     for (DrawItem* unit : elements.items.of_kind(ITEM_UNIT_POLYGON)) {
         if (unit->serial() > stream.serial()) return;
-        connect_point_to_unit(point, end, *unit, tolerance);
+        connect_point_to_unit(point, end, *unit, tolerance, links);
     }
 }
 
+// A point where many units and streams meet is read once, and not again for each side of each unit there.
 void connect_polygon_streams(Elements& elements, DrawItem& unit, double tolerance) {
-    for (ConnectionPoint& point : elements.points) connect_polygon_stream(unit, point, tolerance);
+    LinkIndex links;
+    for (ConnectionPoint& point : elements.points) connect_polygon_stream(unit, point, tolerance, links);
 }
 
 void connect_polygon_stream(DrawItem& unit, ConnectionPoint& point, double tolerance) {

@@ -31,9 +31,10 @@ void merge_into(Elements& elements, const ConnectionPoint& point, ConnectionPoin
 void link_to_units(Elements& elements, ConnectionPoint& point, double tolerance) {
     const bool ends_stream = !point.in_list.empty();
     const bool starts_stream = !point.out_list.empty();
+    LinkIndex links;  // units drawn over each other all hold the point
     for (DrawItem* unit : elements.items.of_kind(ITEM_UNIT_POLYGON)) {
-        if (ends_stream) connect_point_to_unit(point, LineEnd::END, *unit, tolerance);
-        if (starts_stream) connect_point_to_unit(point, LineEnd::START, *unit, tolerance);
+        if (ends_stream) connect_point_to_unit(point, LineEnd::END, *unit, tolerance, links);
+        if (starts_stream) connect_point_to_unit(point, LineEnd::START, *unit, tolerance, links);
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include "common/text.h"
 #include "model/network/dormant.h"
+#include "model/network/moved_point.h"
 #include "model/network/walks.h"
 #include "model/sketch.h"
 
@@ -12,6 +14,8 @@ namespace moxten {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 
 struct Connectivity : testing::Test, Sketch {};
 
@@ -97,6 +101,31 @@ TEST_F(Connectivity, AUnitLinkedTwiceToACrowdedPointIsListedOnce) {
         unit.as<UnitPolygon>().inlets.clear();
         unit.as<UnitPolygon>().outlets.clear();
     }
+}
+
+// Twenty units over each other, each entered by its stream at one point on their edge, which is then moved
+// into them all. Each unit in turn is fed by the point, and from the second on all of them feed it as well.
+TEST_F(Connectivity, APointMovedIntoUnitsDrawnOverEachOtherIsLinkedToEachInTurn) {
+    for (int copy = 0; copy < 20; ++copy) {
+        unit({0, 0}, {20, 20});
+        stream({-20, 10}, {0, 10});
+    }
+    ConnectionPoint& point = *elements.items.last()->as<StreamLine>().end;
+    detach_moved_point(drawing, listener, point);
+    point.position = {10, 10};
+    attach_moved_point(drawing, listener, point);
+
+    std::string streams;
+    std::string units;
+    std::string unit_lines;
+    for (int copy = 0; copy < 20; ++copy) {
+        streams += formatted(" S%d", 2 * copy + 2);
+        units += formatted(" U%d", 2 * copy + 1);
+        unit_lines += formatted("U%d inlets %d outlets %d\n", 2 * copy + 1, point.point_id, point.point_id);
+    }
+    EXPECT_THAT(network(), HasSubstr(formatted("%d (10,10) in", point.point_id) + streams + units + " out" +
+                                     units + "\n"));
+    EXPECT_THAT(network(), EndsWith(unit_lines));
 }
 
 TEST_F(Connectivity, APolygonHoldsWhatIsInsideItOrOnItsOutline) {
