@@ -290,6 +290,17 @@ void disconnect_polygon(DrawItem& unit) {
     }
 }
 
+// As disconnecting each in turn would, but once for all of them, however many are drawn over each other.
+void disconnect_units(ConnectionPoint& point) {
+    for (const LinkSide side : {LinkSide::IN_LIST, LinkSide::OUT_LIST}) {
+        Links& links = links_of(point, side);
+        for (DrawItem* item : links) {
+            if (item->is<UnitPolygon>()) std::erase(ports_of(*item, side), &point);
+        }
+        std::erase_if(links, [](const DrawItem* item) { return item->is<UnitPolygon>(); });
+    }
+}
+
 int next_free_point_id(const Elements& elements, const ConnectionPoint& point, int candidate) {
     const int lowest = std::min(candidate, 1);
     std::vector<bool> taken(max_point_id + 1 - lowest);

@@ -58,13 +58,7 @@ void detach_moved_point(DrawingGlobals& drawing, ModelListener& listener, Connec
         stream->as<StreamLine>().bends.clear();
         listener.draw(*stream);
     }
-    for (const std::vector<DrawItem*>& links : {point.in_list, point.out_list}) {
-        for (DrawItem* item : links) {
-            if (item->is<UnitPolygon>()) {
-                disconnect_from_point(drawing.elements, point, *item, KeepPoint::YES);
-            }
-        }
-    }
+    disconnect_units(point);
 }
 
 void attach_moved_point(DrawingGlobals& drawing, ModelListener& listener, ConnectionPoint& point) {

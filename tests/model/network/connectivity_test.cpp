@@ -105,6 +105,7 @@ TEST_F(Connectivity, AUnitLinkedTwiceToACrowdedPointIsListedOnce) {
 
 // Twenty units over each other, each entered by its stream at one point on their edge, which is then moved
 // into them all. Each unit in turn is fed by the point, and from the second on all of them feed it as well.
+// Moved out of them, it leaves them all.
 TEST_F(Connectivity, APointMovedIntoUnitsDrawnOverEachOtherIsLinkedToEachInTurn) {
     for (int copy = 0; copy < 20; ++copy) {
         unit({0, 0}, {20, 20});
@@ -126,6 +127,13 @@ TEST_F(Connectivity, APointMovedIntoUnitsDrawnOverEachOtherIsLinkedToEachInTurn)
     EXPECT_THAT(network(), HasSubstr(formatted("%d (10,10) in", point.point_id) + streams + units + " out" +
                                      units + "\n"));
     EXPECT_THAT(network(), EndsWith(unit_lines));
+
+    detach_moved_point(drawing, listener, point);
+    point.position = {-10, 30};
+    attach_moved_point(drawing, listener, point);
+    EXPECT_THAT(network(), HasSubstr(formatted("%d (-10,30) in", point.point_id) + streams + " out\n"));
+    EXPECT_THAT(network(), EndsWith("U39 inlets outlets\n"));
+    EXPECT_EQ(broken_invariants(elements), "");
 }
 
 TEST_F(Connectivity, APolygonHoldsWhatIsInsideItOrOnItsOutline) {
