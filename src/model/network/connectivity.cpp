@@ -60,12 +60,18 @@ void mirror_units(ConnectionPoint& point, LinkSide side) {
     }
 }
 
+// As unlinking each in turn would, but once for all of them, however many are drawn over each other.
+void unlink_units(ConnectionPoint& point, LinkSide side) {
+    Links& links = links_of(point, side);
+    for (DrawItem* item : links) {
+        if (item->is<UnitPolygon>()) std::erase(ports_of(*item, side), &point);
+    }
+    std::erase_if(links, [](const DrawItem* item) { return item->is<UnitPolygon>(); });
+}
+
 // A unit stays on one side of a point only while a stream is on the other.
 void unlink_idle_units(ConnectionPoint& point, LinkSide side) {
-    if (holds_stream(links_of(point, opposite(side)))) return;
-    for (DrawItem* item : Links(links_of(point, side))) {
-        if (item->is<UnitPolygon>()) unlink(point, side, *item);
-    }
+    if (!holds_stream(links_of(point, opposite(side)))) unlink_units(point, side);
 }
 
 bool erase_point(PointList& points, const ConnectionPoint& point) {
@@ -290,15 +296,9 @@ void disconnect_polygon(DrawItem& unit) {
     }
 }
 
-// As disconnecting each in turn would, but once for all of them, however many are drawn over each other.
 void disconnect_units(ConnectionPoint& point) {
-    for (const LinkSide side : {LinkSide::IN_LIST, LinkSide::OUT_LIST}) {
-        Links& links = links_of(point, side);
-        for (DrawItem* item : links) {
-            if (item->is<UnitPolygon>()) std::erase(ports_of(*item, side), &point);
-        }
-        std::erase_if(links, [](const DrawItem* item) { return item->is<UnitPolygon>(); });
-    }
+    unlink_units(point, LinkSide::IN_LIST);
+    unlink_units(point, LinkSide::OUT_LIST);
 }
 
 int next_free_point_id(const Elements& elements, const ConnectionPoint& point, int candidate) {
