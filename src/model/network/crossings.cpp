@@ -49,7 +49,7 @@ bool gives_way(const StreamLine& line, const StreamLine& other) {
 using GapChange = void (*)(StreamLine&, Segment);
 
 // Whether two streams cross at a place that lies on both, and where.
-std::optional<Point> crossing_on_both(Segment line, Segment other) {
+inline std::optional<Point> crossing_on_both(Segment line, Segment other) {
     const auto where = segment_intersection(line, other);
     if (!where || !spans(line, *where) || !spans(other, *where)) return std::nullopt;
     return where;
