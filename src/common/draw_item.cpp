@@ -33,13 +33,18 @@ std::vector<DrawItem*> ItemList::of_kind(ItemKind mask) const {
 DrawItem& ItemList::new_draw_item(Element element) {
     DrawItem& item = items_.emplace_back(std::move(element), ++last_serial_);
     item.place_ = std::prev(items_.end());
-    kinds_.push_back({item.kind(), &item});
+    kinds_.push_back({item.serial(), item.kind(), &item});
     return item;
 }
 
+// Closing each gap at once would move the entries behind it, for every item that a large window deletes.
 void ItemList::remove(DrawItem& item) {
-    const auto serial_of = [](const Entry& entry) { return entry.item->serial(); };
-    kinds_.erase(std::ranges::lower_bound(kinds_, item.serial(), {}, serial_of));
+    *std::ranges::lower_bound(kinds_, item.serial(), {}, &Entry::serial) = {item.serial(), ItemKind{},
+                                                                            nullptr};
+    if (++removed_entries_ > kinds_.size() / 2) {
+        std::erase_if(kinds_, [](const Entry& entry) { return entry.item == nullptr; });
+        removed_entries_ = 0;
+    }
     items_.erase(item.place_);
 }
 

@@ -111,7 +111,9 @@ public:
     void remove(DrawItem& item);
 
 private:
+    // That of a removed item has no kind, and stays until such entries are half of all.
     struct Entry {
+        Serial serial;
         ItemKind kind;
         DrawItem* item;
     };
@@ -119,6 +121,7 @@ private:
     std::list<DrawItem> items_;
     std::vector<Entry>
         kinds_;  // in the same order; a large drawing's items do not fit the cache, but these do
+    std::size_t removed_entries_ = 0;
     Serial last_serial_ = 0;
 };
 

@@ -17,10 +17,12 @@ void disconnect_stream(Elements& elements, DrawItem& stream) {
     disconnect_from_point(elements, *line.end, stream, KeepPoint::NO);
 }
 
+// Only a stream or a unit has control elements standing on it.
 void forget_owner(Elements& elements, const DrawItem& owner) {
-    for (DrawItem& item : elements.items) {
-        auto* control = item.get_if<ControlElement>();
-        if (control && control->owner == &owner) control->owner = nullptr;
+    if (!includes(ITEM_STREAM_LINE | ITEM_UNIT_POLYGON, owner.kind())) return;
+    for (DrawItem* item : elements.items.of_kind(ITEM_CONTROL_ELEMENT)) {
+        auto& control = item->as<ControlElement>();
+        if (control.owner == &owner) control.owner = nullptr;
     }
 }
 

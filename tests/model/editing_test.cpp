@@ -220,7 +220,8 @@ TEST_F(Editing, RandomEditsKeepTheModelSound) {
         const int action = dice.below(12);
         if (action < 3) stream(point, dice.near(point), line);
         if (action == 3) unit(point, dice.near(point), line);
-        if (action == 4 && picked) control(point).as<ControlElement>().owner = picked->item;
+        const bool can_own = picked && includes(ITEM_STREAM_LINE | ITEM_UNIT_POLYGON, picked->item->kind());
+        if (action == 4 && can_own) control(point).as<ControlElement>().owner = picked->item;
         if (action == 5) const auto for_a_moment = set_dormant_connections(elements, drawing.layers.dormant);
         if (action == 6 && open_part) create_part_marker(elements, *open_part);
         if (action == 6) open_part = open_part ? nullptr : &create_part_marker(elements, "P");

@@ -60,12 +60,18 @@ void mirror_units(ConnectionPoint& point, LinkSide side) {
     }
 }
 
+// As unlinking each in turn would, but once for all of them, however many are drawn over each other.
+void unlink_units(ConnectionPoint& point, LinkSide side) {
+    Links& links = links_of(point, side);
+    for (DrawItem* item : links) {
+        if (item->is<UnitPolygon>()) std::erase(ports_of(*item, side), &point);
+    }
+    std::erase_if(links, [](const DrawItem* item) { return item->is<UnitPolygon>(); });
+}
+
 // A unit stays on one side of a point only while a stream is on the other.
 void unlink_idle_units(ConnectionPoint& point, LinkSide side) {
-    if (holds_stream(links_of(point, opposite(side)))) return;
-    for (DrawItem* item : Links(links_of(point, side))) {
-        if (item->is<UnitPolygon>()) unlink(point, side, *item);
-    }
+    if (!holds_stream(links_of(point, opposite(side)))) unlink_units(point, side);
 }
 
 bool erase_point(PointList& points, const ConnectionPoint& point) {
@@ -172,16 +178,20 @@ void connect_point_to_unit(ConnectionPoint& point, LineEnd end, DrawItem& unit, 
     }
 }
 
+// Units drawn over each other all hold the point.
 void connect_point_to_units(Elements& elements, ConnectionPoint& point, LineEnd end, const DrawItem& stream,
                             double tolerance) {
+    LinkIndex links;
     for (DrawItem* unit : elements.items.of_kind(ITEM_UNIT_POLYGON)) {
         if (unit->serial() > stream.serial()) return;
-        connect_point_to_unit(point, end, *unit, tolerance);
+        connect_point_to_unit(point, end, *unit, tolerance, links);
     }
 }
 
+// A point where many units and streams meet is read once, and not again for each side of each unit there.
 void connect_polygon_streams(Elements& elements, DrawItem& unit, double tolerance) {
-    for (ConnectionPoint& point : elements.points) connect_polygon_stream(unit, point, tolerance);
+    LinkIndex links;
+    for (ConnectionPoint& point : elements.points) connect_polygon_stream(unit, point, tolerance, links);
 }
 
 void connect_polygon_stream(DrawItem& unit, ConnectionPoint& point, double tolerance) {
@@ -284,6 +294,11 @@ void disconnect_polygon(DrawItem& unit) {
             unlink_idle_units(point, LinkSide::IN_LIST);
         }
     }
+}
+
+void disconnect_units(ConnectionPoint& point) {
+    unlink_units(point, LinkSide::IN_LIST);
+    unlink_units(point, LinkSide::OUT_LIST);
 }
 
 int next_free_point_id(const Elements& elements, const ConnectionPoint& point, int candidate) {

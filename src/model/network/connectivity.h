@@ -101,6 +101,9 @@ void disconnect_from_point(Elements& elements, ConnectionPoint& point, DrawItem&
 // Takes a unit off all of its points.
 void disconnect_polygon(DrawItem& unit);
 
+// Takes every unit off the point, which keeps its streams in their order.
+void disconnect_units(ConnectionPoint& point);
+
 // The first ID from `candidate` on that no other point carries.
 int next_free_point_id(const Elements& elements, const ConnectionPoint& point, int candidate);
 

@@ -1,6 +1,10 @@
 #include "model/network/crossings.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <map>
 
 #include "model/geometry.h"
 #include "model/network/connectivity.h"
@@ -44,23 +48,41 @@ bool gives_way(const StreamLine& line, const StreamLine& other) {
 
 using GapChange = void (*)(StreamLine&, Segment);
 
+// Whether two streams cross at a place that lies on both, and where.
+inline std::optional<Point> crossing_on_both(Segment line, Segment other) {
+    const auto where = segment_intersection(line, other);
+    if (!where || !spans(line, *where) || !spans(other, *where)) return std::nullopt;
+    return where;
+}
+
+void change_crossing(ModelListener& listener, StreamLine& line, DrawItem& crossed, Point where,
+                     double crossing_gap, GapChange change) {
+    auto& other = crossed.as<StreamLine>();
+    if (gives_way(line, other)) {
+        if (const auto gap = crossing_points(line, other, where, crossing_gap)) change(line, *gap);
+    } else if (const auto gap = crossing_points(other, line, where, crossing_gap)) {
+        listener.erase(crossed);
+        change(other, *gap);
+        listener.draw(crossed);
+    }
+}
+
 void change_crossings(Elements& elements, ModelListener& listener, DrawItem& stream, double crossing_gap,
                       GapChange change) {
     auto& line = stream.as<StreamLine>();
     for (DrawItem* crossed : elements.items.of_kind(ITEM_STREAM_LINE)) {
-        DrawItem& item = *crossed;
-        auto* other = &item.as<StreamLine>();
-        if (other == &line) continue;
-        const auto where = segment_intersection(line.segment(), other->segment());
-        if (!where || !spans(line.segment(), *where) || !spans(other->segment(), *where)) continue;
+        if (crossed == &stream) continue;
+        const auto where = crossing_on_both(line.segment(), crossed->as<StreamLine>().segment());
+        if (where) change_crossing(listener, line, *crossed, *where, crossing_gap, change);
+    }
+}
 
-        if (gives_way(line, *other)) {
-            if (const auto gap = crossing_points(line, *other, *where, crossing_gap)) change(line, *gap);
-        } else if (const auto gap = crossing_points(*other, line, *where, crossing_gap)) {
-            listener.erase(item);
-            change(*other, *gap);
-            listener.draw(item);
-        }
+void change_crossings(const CrossingIndex& index, ModelListener& listener, DrawItem& stream,
+                      double crossing_gap, GapChange change) {
+    auto& line = stream.as<StreamLine>();
+    for (DrawItem* crossed : index.crossing(stream)) {
+        const auto where = crossing_on_both(line.segment(), crossed->as<StreamLine>().segment());
+        if (where) change_crossing(listener, line, *crossed, *where, crossing_gap, change);
     }
 }
 
@@ -154,6 +176,33 @@ void remove_crossing_points(StreamLine& line, Segment gap) {
     if (found != line.bends.end()) line.bends.erase(found);
 }
 
+CrossingIndex::CrossingIndex(const ItemList& items) {
+    const auto key = [](Segment segment) {
+        const auto bits = [](double coordinate) { return std::bit_cast<std::uint64_t>(coordinate); };
+        return std::array{bits(segment.start.x), bits(segment.start.y), bits(segment.end.x),
+                          bits(segment.end.y)};
+    };
+    std::map<std::array<std::uint64_t, 4>, std::size_t> place_of;
+    for (DrawItem* stream : items.of_kind(ITEM_STREAM_LINE)) {
+        const Segment segment = stream->as<StreamLine>().segment();
+        const auto [place, is_new] = place_of.try_emplace(key(segment), places_.size());
+        if (is_new) places_.push_back({segment, {}});
+        places_[place->second].streams.push_back(stream);
+    }
+}
+
+// A stream never crosses its own place.
+std::vector<DrawItem*> CrossingIndex::crossing(const DrawItem& stream) const {
+    const Segment line = stream.as<StreamLine>().segment();
+    std::vector<DrawItem*> found;
+    for (const Place& place : places_) {
+        if (!crossing_on_both(line, place.segment)) continue;
+        found.insert(found.end(), place.streams.begin(), place.streams.end());
+    }
+    std::ranges::sort(found, {}, &DrawItem::serial);
+    return found;
+}
+
 void add_stream_crossings(Elements& elements, ModelListener& listener, DrawItem& stream,
                           double crossing_gap) {
     change_crossings(elements, listener, stream, crossing_gap, insert_crossing_points);
@@ -162,6 +211,16 @@ void add_stream_crossings(Elements& elements, ModelListener& listener, DrawItem&
 void remove_stream_crossings(Elements& elements, ModelListener& listener, DrawItem& stream,
                              double crossing_gap) {
     change_crossings(elements, listener, stream, crossing_gap, remove_crossing_points);
+}
+
+void add_stream_crossings(const CrossingIndex& index, ModelListener& listener, DrawItem& stream,
+                          double crossing_gap) {
+    change_crossings(index, listener, stream, crossing_gap, insert_crossing_points);
+}
+
+void remove_stream_crossings(const CrossingIndex& index, ModelListener& listener, DrawItem& stream,
+                             double crossing_gap) {
+    change_crossings(index, listener, stream, crossing_gap, remove_crossing_points);
 }
 
 std::optional<Point> foot_on_stream(const StreamLine& line, Point point, double tolerance) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "common/elements.h"
 #include "model/listener.h"
@@ -16,9 +17,32 @@ std::optional<Segment> crossing_points(const StreamLine& gapped, const StreamLin
 void insert_crossing_points(StreamLine& line, Segment gap);
 void remove_crossing_points(StreamLine& line, Segment gap);
 
+// The streams of a drawing by their place, for a job that changes the crossings of many streams drawn over
+// each other: those at one place are looked at once. It finds the streams that the plain search over all of
+// them would, and holds while only gaps change.
+class CrossingIndex {
+public:
+    explicit CrossingIndex(const ItemList& items);
+
+    // The other streams whose crossing with this one lies on both, in item order.
+    std::vector<DrawItem*> crossing(const DrawItem& stream) const;
+
+private:
+    struct Place {
+        Segment segment;
+        std::vector<DrawItem*> streams;  // in item order
+    };
+
+    std::vector<Place> places_;
+};
+
 // Both redraw the other streams that change. Drawing `stream` itself is left to the caller.
 void add_stream_crossings(Elements& elements, ModelListener& listener, DrawItem& stream, double crossing_gap);
 void remove_stream_crossings(Elements& elements, ModelListener& listener, DrawItem& stream,
+                             double crossing_gap);
+void add_stream_crossings(const CrossingIndex& index, ModelListener& listener, DrawItem& stream,
+                          double crossing_gap);
+void remove_stream_crossings(const CrossingIndex& index, ModelListener& listener, DrawItem& stream,
                              double crossing_gap);
 
 // The place on a stream, away from its ends, that a point lies on.

@@ -31,28 +31,34 @@ void merge_into(Elements& elements, const ConnectionPoint& point, ConnectionPoin
 void link_to_units(Elements& elements, ConnectionPoint& point, double tolerance) {
     const bool ends_stream = !point.in_list.empty();
     const bool starts_stream = !point.out_list.empty();
+    LinkIndex links;  // units drawn over each other all hold the point
     for (DrawItem* unit : elements.items.of_kind(ITEM_UNIT_POLYGON)) {
-        if (ends_stream) connect_point_to_unit(point, LineEnd::END, *unit, tolerance);
-        if (starts_stream) connect_point_to_unit(point, LineEnd::START, *unit, tolerance);
+        if (ends_stream) connect_point_to_unit(point, LineEnd::END, *unit, tolerance, links);
+        if (starts_stream) connect_point_to_unit(point, LineEnd::START, *unit, tolerance, links);
     }
+}
+
+// For the streams at a point that so many share. For a few, the plain search costs less than the index.
+std::optional<CrossingIndex> crossing_index(const Elements& elements, const std::vector<DrawItem*>& streams) {
+    constexpr std::size_t most_plainly_crossed = 16;
+    if (streams.size() <= most_plainly_crossed) return std::nullopt;
+    return CrossingIndex(elements.items);
 }
 
 }  // namespace
 
 void detach_moved_point(DrawingGlobals& drawing, ModelListener& listener, ConnectionPoint& point) {
-    for (DrawItem* stream : streams_at(point)) {
+    const std::vector<DrawItem*> streams = streams_at(point);
+    const std::optional<CrossingIndex> index = crossing_index(drawing.elements, streams);
+    const double gap = drawing.attributes.crossing_gap;
+    for (DrawItem* stream : streams) {
         listener.erase(*stream);
-        remove_stream_crossings(drawing.elements, listener, *stream, drawing.attributes.crossing_gap);
+        index ? remove_stream_crossings(*index, listener, *stream, gap)
+              : remove_stream_crossings(drawing.elements, listener, *stream, gap);
         stream->as<StreamLine>().bends.clear();
         listener.draw(*stream);
     }
-    for (const std::vector<DrawItem*>& links : {point.in_list, point.out_list}) {
-        for (DrawItem* item : links) {
-            if (item->is<UnitPolygon>()) {
-                disconnect_from_point(drawing.elements, point, *item, KeepPoint::YES);
-            }
-        }
-    }
+    disconnect_units(point);
 }
 
 void attach_moved_point(DrawingGlobals& drawing, ModelListener& listener, ConnectionPoint& point) {
@@ -70,8 +76,11 @@ void attach_moved_point(DrawingGlobals& drawing, ModelListener& listener, Connec
         link_to_units(elements, point, tolerance);
     }
 
+    const std::optional<CrossingIndex> index = crossing_index(elements, streams);
+    const double gap = drawing.attributes.crossing_gap;
     for (DrawItem* stream : streams) {
-        add_stream_crossings(elements, listener, *stream, drawing.attributes.crossing_gap);
+        index ? add_stream_crossings(*index, listener, *stream, gap)
+              : add_stream_crossings(elements, listener, *stream, gap);
     }
     for (DrawItem* stream : streams) listener.draw(*stream);
     if (hit) split_line_at_point(elements, listener, *hit->stream, point);

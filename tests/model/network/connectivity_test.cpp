@@ -1,8 +1,12 @@
 #include "model/network/connectivity.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "common/text.h"
 #include "model/network/dormant.h"
+#include "model/network/moved_point.h"
 #include "model/network/walks.h"
 #include "model/sketch.h"
 
@@ -10,6 +14,8 @@ namespace moxten {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 
 struct Connectivity : testing::Test, Sketch {};
 
@@ -71,6 +77,63 @@ TEST_F(Connectivity, AUnitDrawnOverItsPointAgainIsNotLinkedOnTheOtherSide) {
         EXPECT_THAT(unit.as<UnitPolygon>().outlets, ElementsAre()) << indexed;
         unit.as<UnitPolygon>().inlets.clear();
     }
+}
+
+// On a point that holds too many items for the plain search, the index too lists a unit once on each side,
+// however often it is linked there.
+TEST_F(Connectivity, AUnitLinkedTwiceToACrowdedPointIsListedOnce) {
+    DrawItem& unit = box_outline({0, 0}, {10, 10});
+    for (const bool indexed : {false, true}) {
+        ConnectionPoint point{.position = {5, 5}};
+        LinkIndex links;
+        const auto link = [&](LinkSide side, DrawItem& item) {
+            indexed ? links.add_connection(point, side, item) : add_connection(point, side, item);
+        };
+        for (int stream = 0; stream < 20; ++stream)
+            link(LinkSide::IN_LIST, create_unconnected_stream(elements, {}));
+        link(LinkSide::OUT_LIST, unit);
+        link(LinkSide::OUT_LIST, unit);
+        link(LinkSide::IN_LIST, unit);
+        EXPECT_EQ(std::ranges::count(point.in_list, &unit), 1) << indexed;
+        EXPECT_THAT(point.out_list, ElementsAre(&unit)) << indexed;
+        EXPECT_THAT(unit.as<UnitPolygon>().inlets, ElementsAre(&point)) << indexed;
+        EXPECT_THAT(unit.as<UnitPolygon>().outlets, ElementsAre(&point)) << indexed;
+        unit.as<UnitPolygon>().inlets.clear();
+        unit.as<UnitPolygon>().outlets.clear();
+    }
+}
+
+// Twenty units over each other, each entered by its stream at one point on their edge, which is then moved
+// into them all. Each unit in turn is fed by the point, and from the second on all of them feed it as well.
+// Moved out of them, it leaves them all.
+TEST_F(Connectivity, APointMovedIntoUnitsDrawnOverEachOtherIsLinkedToEachInTurn) {
+    for (int copy = 0; copy < 20; ++copy) {
+        unit({0, 0}, {20, 20});
+        stream({-20, 10}, {0, 10});
+    }
+    ConnectionPoint& point = *elements.items.last()->as<StreamLine>().end;
+    detach_moved_point(drawing, listener, point);
+    point.position = {10, 10};
+    attach_moved_point(drawing, listener, point);
+
+    std::string streams;
+    std::string units;
+    std::string unit_lines;
+    for (int copy = 0; copy < 20; ++copy) {
+        streams += formatted(" S%d", 2 * copy + 2);
+        units += formatted(" U%d", 2 * copy + 1);
+        unit_lines += formatted("U%d inlets %d outlets %d\n", 2 * copy + 1, point.point_id, point.point_id);
+    }
+    EXPECT_THAT(network(), HasSubstr(formatted("%d (10,10) in", point.point_id) + streams + units + " out" +
+                                     units + "\n"));
+    EXPECT_THAT(network(), EndsWith(unit_lines));
+
+    detach_moved_point(drawing, listener, point);
+    point.position = {-10, 30};
+    attach_moved_point(drawing, listener, point);
+    EXPECT_THAT(network(), HasSubstr(formatted("%d (-10,30) in", point.point_id) + streams + " out\n"));
+    EXPECT_THAT(network(), EndsWith("U39 inlets outlets\n"));
+    EXPECT_EQ(broken_invariants(elements), "");
 }
 
 TEST_F(Connectivity, APolygonHoldsWhatIsInsideItOrOnItsOutline) {

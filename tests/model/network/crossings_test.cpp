@@ -1,8 +1,12 @@
 #include "model/network/crossings.h"
 
+#include <algorithm>
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "common/text.h"
+#include "model/network/moved_point.h"
 #include "model/sketch.h"
 
 namespace moxten {
@@ -76,6 +80,92 @@ TEST_F(Crossings, DeletingAStreamClosesOnlyTheGapsThatItCaused) {
     EXPECT_EQ(gaps(upright), "[20,28.25 20,31.75]");
     EXPECT_THAT(listener.erased, ElementsAre(2, 1));
     EXPECT_THAT(listener.drawn, ElementsAre(1));
+}
+
+// Copies of a few streams over each other, across others and meeting them at their ends, some of them wider,
+// a grid of copies in which each stream crosses several places, and a fan whose streams all start at one
+// place and some end at the same height, crossed where only one of them is.
+// Each stream loses its crossings and gets them back, found plainly in one drawing and by the index in the
+// other: the gaps and the order of the redrawn streams must be the same.
+TEST(CrossingIndex, FindsTheCrossingsThatThePlainSearchFinds) {
+    std::mt19937 dice(7);
+    const auto below = [&](int limit) { return static_cast<int>(dice() % limit); };
+    std::vector<std::pair<Segment, LineAttributes>> drawn;
+    for (int place = 0; place < 20; ++place) {
+        const Point from{10.0 * below(5), 10.0 * below(5)};
+        const Point to = from + Point{10.0 * below(5) - 20, 10.0 * below(5) - 20};
+        const LineAttributes line{.colour = 6, .layer = 1, .width = below(2) == 0 ? 1.0F : 0.5F};
+        for (int copy = below(4) * 5; copy >= 0; --copy) drawn.push_back({{from, to}, line});
+    }
+    for (int copy = 0; copy < 3; ++copy) {
+        for (const double at : {112.0, 124.0, 136.0}) {
+            drawn.push_back({{{100, at}, {150, at}}, {.colour = 6, .layer = 1, .width = 0.5F}});
+            drawn.push_back({{{at, 100}, {at, 150}}, {.colour = 6, .layer = 1, .width = 1.0F}});
+        }
+    }
+    for (const Point end : {Point{200, 150}, Point{230, 150}, Point{240, 125}}) {
+        drawn.push_back({{{200, 100}, end}, {.colour = 6, .layer = 1, .width = 0.5F}});
+        drawn.push_back({{{190, 110 + end.x / 10}, {205, 110 + end.x / 10}}, Sketch::thin});
+    }
+    std::shuffle(drawn.begin(), drawn.end(), dice);
+
+    Sketch plain;
+    Sketch indexed;
+    for (Sketch* sketch : {&plain, &indexed}) {
+        for (const auto& [segment, line] : drawn) {
+            if (segment.start != segment.end) sketch->stream(segment.start, segment.end, line);
+        }
+        sketch->listener = {};
+    }
+    const CrossingIndex index(indexed.elements.items);
+    const std::vector<DrawItem*> streams = plain.elements.items.of_kind(ITEM_STREAM_LINE);
+    const std::vector<DrawItem*> indexed_streams = indexed.elements.items.of_kind(ITEM_STREAM_LINE);
+    ASSERT_GT(streams.size(), 60U);
+    for (std::size_t at = 0; at < streams.size(); ++at) {
+        remove_stream_crossings(plain.elements, plain.listener, *streams[at], 1.5);
+        remove_stream_crossings(index, indexed.listener, *indexed_streams[at], 1.5);
+    }
+    for (std::size_t at = 0; at < streams.size(); ++at) {
+        add_stream_crossings(plain.elements, plain.listener, *streams[at], 1.5);
+        add_stream_crossings(index, indexed.listener, *indexed_streams[at], 1.5);
+    }
+
+    std::string plain_gaps;
+    std::string indexed_gaps;
+    for (std::size_t at = 0; at < streams.size(); ++at) {
+        plain_gaps += gaps(*streams[at]) + "\n";
+        indexed_gaps += gaps(*indexed_streams[at]) + "\n";
+    }
+    EXPECT_EQ(indexed_gaps, plain_gaps);
+    EXPECT_NE(plain_gaps.find(']'), std::string::npos);
+    EXPECT_EQ(indexed.listener.erased, plain.listener.erased);
+    EXPECT_EQ(indexed.listener.drawn, plain.listener.drawn);
+    EXPECT_GT(plain.listener.drawn.size(), 30U);
+}
+
+// Twenty streams that meet at a point, more than the plain search is kept for, are moved across a stream: it
+// gets their gaps as if they had been drawn there, and loses them as they come back.
+TEST_F(Crossings, StreamsMovedWithTheirPointCrossStreamsAtTheirNewPlace) {
+    const DrawItem& upright = stream({60, 0}, {60, 100});
+    std::vector<DrawItem*> fan;
+    for (int at = 0; at < 20; ++at) fan.push_back(&stream({0, 5.0 * at}, {50, 50}));
+    ConnectionPoint& point = *fan.front()->as<StreamLine>().end;
+    ASSERT_EQ(gaps(upright), "");
+
+    Sketch drawn_there;
+    const DrawItem& expected = drawn_there.stream({60, 0}, {60, 100});
+    for (int at = 0; at < 20; ++at) drawn_there.stream({0, 5.0 * at}, {80, 50});
+    ASSERT_NE(gaps(expected), "");
+
+    detach_moved_point(drawing, listener, point);
+    point.position = {80, 50};
+    attach_moved_point(drawing, listener, point);
+    EXPECT_EQ(gaps(upright), gaps(expected));
+
+    detach_moved_point(drawing, listener, point);
+    point.position = {50, 50};
+    attach_moved_point(drawing, listener, point);
+    EXPECT_EQ(gaps(upright), "");
 }
 
 TEST_F(Crossings, AStreamThatEndsOnAnotherSplitsIt) {
