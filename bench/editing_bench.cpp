@@ -1,5 +1,6 @@
 // Edits at a point that thousands of items share. Each should cost no more than the items it touches.
 #include <algorithm>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -22,25 +23,25 @@ void move(TestDrawing& plant, ConnectionPoint& point, Point place) {
     attach_moved_point(plant.drawing, plant.listener, point);
 }
 
+// Moves the point of a drawing at `from` to `to` and back, again and again.
+void move_there_and_back(benchmark::State& state, const std::string& drawing, Point from, Point to) {
+    TestDrawing plant(drawing);
+    ConnectionPoint& point = point_at(plant.drawing.elements, from);
+    for ([[maybe_unused]] auto pass : state) {
+        move(plant, point, to);
+        move(plant, point, from);
+    }
+}
+
 // Moves the point that all the stacked units are entered at into them, and back onto their edges.
 void move_stacked_point(benchmark::State& state) {
-    TestDrawing plant(stacked_plant(static_cast<int>(state.range(0))));
-    ConnectionPoint& point = point_at(plant.drawing.elements, {40, 50});
-    for ([[maybe_unused]] auto pass : state) {
-        move(plant, point, {45, 55});
-        move(plant, point, {40, 50});
-    }
+    move_there_and_back(state, stacked_plant(static_cast<int>(state.range(0))), {40, 50}, {45, 55});
 }
 BENCHMARK(move_stacked_point)->Arg(800)->Arg(3200)->Unit(benchmark::kMillisecond);
 
 // Moves a corner where two streams of every copy of the example meet, across the streams of the copies.
 void move_stacked_corner(benchmark::State& state) {
-    TestDrawing plant(stacked_example(static_cast<int>(state.range(0))));
-    ConnectionPoint& point = point_at(plant.drawing.elements, {74, 126});
-    for ([[maybe_unused]] auto pass : state) {
-        move(plant, point, {74, 130});
-        move(plant, point, {74, 126});
-    }
+    move_there_and_back(state, stacked_example(static_cast<int>(state.range(0))), {74, 126}, {74, 130});
 }
 BENCHMARK(move_stacked_corner)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
