@@ -235,7 +235,7 @@ bool LinkIndex::holds(ConnectionPoint& point, const DrawItem& unit) {
 
 // Its lists only grow while the index lives, so a point with short ones has never been learnt.
 bool LinkIndex::is_short(const ConnectionPoint& point) {
-    return point.in_list.size() + point.out_list.size() < longest_plain_lists;
+    return !is_crowded(point.in_list.size() + point.out_list.size());
 }
 
 // A point is read once, when it is first met.

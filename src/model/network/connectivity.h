@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,6 +20,15 @@ enum class LineEnd { START, END };
 enum class LinkSide { IN_LIST, OUT_LIST };
 
 inline constexpr int max_point_id = 32767;
+
+// Where this many items meet at a point, a job that links or crosses them there takes an index: below it,
+// the plain search costs less.
+inline constexpr std::size_t crowded_point = 16;
+
+// Whether so many items meet at a point that an index pays.
+constexpr bool is_crowded(std::size_t items) {
+    return items >= crowded_point;
+}
 
 double match_tolerance(double tolerance);
 
@@ -57,9 +67,6 @@ private:
 
     // The units put on each side while the other lacked them, in list order. Some may be on both by now.
     using Unmirrored = std::array<std::vector<DrawItem*>, 2>;
-
-    // A point that holds fewer items is linked by the plain search, which is faster there.
-    static constexpr std::size_t longest_plain_lists = 16;
 
     static bool is_short(const ConnectionPoint& point);
     Unmirrored& learn(ConnectionPoint& point);

@@ -40,8 +40,7 @@ void link_to_units(Elements& elements, ConnectionPoint& point, double tolerance)
 
 // For the streams at a point that so many share. For a few, the plain search costs less than the index.
 std::optional<CrossingIndex> crossing_index(const Elements& elements, const std::vector<DrawItem*>& streams) {
-    constexpr std::size_t most_plainly_crossed = 16;
-    if (streams.size() <= most_plainly_crossed) return std::nullopt;
+    if (!is_crowded(streams.size())) return std::nullopt;
     return CrossingIndex(elements.items);
 }
 
