@@ -56,6 +56,52 @@ TEST(Screen, AMatrixAcrossAnEdgeDrawsOnlyWhatLiesInside) {
     }
 }
 
+// A full matrix one pixel past its clip box on any side, or past the screen's edge, turned each way, loses
+// just that line of pixels. One has fewer rows than its 8 columns and one more, so that the two are told
+// apart.
+TEST(Screen, AMatrixOnePixelOverAnEdgeLosesOnlyThatLine) {
+    std::array<std::uint8_t, 12> block{};
+    block.fill(0xFF);
+    struct Case {
+        std::size_t rows;
+        QuarterTurns turns;
+        Pixel origin;
+        PixelBox covered;
+    };
+    const Case cases[] = {
+        {5, QuarterTurns::NONE, {12, 12}, {{12, 12}, {19, 16}}},
+        {5, QuarterTurns::ONE, {16, 12}, {{12, 12}, {16, 19}}},
+        {5, QuarterTurns::TWO, {19, 16}, {{12, 12}, {19, 16}}},
+        {5, QuarterTurns::THREE, {12, 19}, {{12, 12}, {16, 19}}},
+        {12, QuarterTurns::NONE, {12, 12}, {{12, 12}, {19, 23}}},
+        {12, QuarterTurns::ONE, {23, 12}, {{12, 12}, {23, 19}}},
+        {12, QuarterTurns::TWO, {19, 23}, {{12, 12}, {19, 23}}},
+        {12, QuarterTurns::THREE, {12, 19}, {{12, 12}, {23, 19}}},
+    };
+    const auto shifted = [](PixelBox box, Pixel by) { return PixelBox{box.min + by, box.max + by}; };
+    for (const auto& [rows, turns, origin, covered] : cases) {
+        const BitMatrix matrix = BitMatrix(block).first(rows);
+        for (const Pixel shift : {Pixel{0, 0}, Pixel{1, 0}, Pixel{-1, 0}, Pixel{0, 1}, Pixel{0, -1}}) {
+            SCOPED_TRACE(testing::Message() << rows << " rows, " << static_cast<int>(turns) << " turns, by "
+                                            << shift.x << ' ' << shift.y);
+            Screen screen({32, 32});
+            screen.draw_matrix(matrix, origin + shift, turns, {7}, covered);
+            const PixelBox inked = shifted(covered, shift).intersection(covered);
+            EXPECT_EQ(count_colour(screen, 7), inked.width() * inked.height());
+            EXPECT_EQ(ink_bounds(screen), inked);
+        }
+
+        // Past the right edge of the screen, under a clip box that would let it through.
+        SCOPED_TRACE(testing::Message()
+                     << rows << " rows, " << static_cast<int>(turns) << " turns, over the edge");
+        Screen narrow({covered.max.x + 1, 32});
+        narrow.draw_matrix(matrix, origin + Pixel{1, 0}, turns, {7}, narrow.bounds().widened(8));
+        const PixelBox inked = {covered.min + Pixel{1, 0}, covered.max};
+        EXPECT_EQ(count_colour(narrow, 7), inked.width() * inked.height());
+        EXPECT_EQ(ink_bounds(narrow), inked);
+    }
+}
+
 TEST(Screen, AMatrixInXorComesOffAgainWhereverItLies) {
     constexpr std::array<std::uint8_t, 2> block = {0xFF, 0xFF};
     for (const Pixel origin : {Pixel{1, 1}, Pixel{6, 6}, Pixel{1, 12}}) {
