@@ -126,8 +126,8 @@ void DesignFile::write_vax_float(double value) {
 template <std::size_t count>
 void DesignFile::write_design_bytes(const int (&bytes)[count]) {
     std::array<char, count> gathered;
-    char* end = gathered.data();
-    for (const int byte : bytes) *end++ = static_cast<char>(byte);
+    char* next = gathered.data();
+    for (const int byte : bytes) *next++ = static_cast<char>(byte);
     output_.append({gathered.data(), gathered.size()});
 }
 
@@ -135,10 +135,10 @@ void DesignFile::write_design_bytes(const int (&bytes)[count]) {
 template <std::size_t count>
 void DesignFile::write_design_words(const std::size_t (&words)[count]) {
     std::array<char, 2 * count> gathered;
-    char* end = gathered.data();
+    char* next = gathered.data();
     for (const std::size_t word : words) {
-        *end++ = static_cast<char>(word & 0xFF);
-        *end++ = static_cast<char>(word >> 8 & 0xFF);
+        *next++ = static_cast<char>(word & 0xFF);
+        *next++ = static_cast<char>(word >> 8 & 0xFF);
     }
     output_.append({gathered.data(), gathered.size()});
 }
@@ -147,12 +147,12 @@ void DesignFile::write_design_words(const std::size_t (&words)[count]) {
 template <std::size_t count>
 void DesignFile::write_design_longs(const std::uint32_t (&longs)[count]) {
     std::array<char, 4 * count> gathered;
-    char* end = gathered.data();
+    char* next = gathered.data();
     for (const std::uint32_t value : longs) {
-        *end++ = static_cast<char>(value >> 16 & 0xFF);
-        *end++ = static_cast<char>(value >> 24 & 0xFF);
-        *end++ = static_cast<char>(value & 0xFF);
-        *end++ = static_cast<char>(value >> 8 & 0xFF);
+        *next++ = static_cast<char>(value >> 16 & 0xFF);
+        *next++ = static_cast<char>(value >> 24 & 0xFF);
+        *next++ = static_cast<char>(value & 0xFF);
+        *next++ = static_cast<char>(value >> 8 & 0xFF);
     }
     output_.append({gathered.data(), gathered.size()});
 }

@@ -26,8 +26,9 @@ constexpr std::string_view initialisation = "IN;\033.I161;;17:\033.N;19:";
 
 }  // namespace
 
-// An item that would take the line past its longest starts a new one.
-bool Plotter::starts_line(std::size_t item_length) {
+// Counts the item on the line, and tells whether it starts a new one: one that would take the line past its
+// longest does.
+bool Plotter::advance_line(std::size_t item_length) {
     const bool breaks = line_length_ + item_length > longest_line;
     line_length_ = (breaks ? 0 : line_length_) + item_length;
     return breaks;
@@ -35,7 +36,7 @@ bool Plotter::starts_line(std::size_t item_length) {
 
 // Inline, so that where an item is a literal, the copy knows its length.
 inline void Plotter::plot_output(std::string_view item) {
-    if (starts_line(item.size())) output_.append('\n');
+    if (advance_line(item.size())) output_.append('\n');
     output_.append(item);
 }
 
@@ -51,7 +52,7 @@ void Plotter::command(std::string_view name, Numbers... values) {
     ((end = write_fixed(end, static_cast<double>(values), decimals), *end++ = ','), ...);
     end[-1] = ';';
     const auto length = static_cast<std::size_t>(end - start);
-    output_.append({starts_line(length) ? item.data() : start, end});
+    output_.append({advance_line(length) ? item.data() : start, end});
 }
 
 Plotter::Plotter(const Dialect& dialect, const PlotOptions& options, OutputFile& output)

@@ -60,7 +60,7 @@ private:
     void fill_band(Point from, Point to);
     void plot_absolute(Point target);
     void plot_output(std::string_view item);
-    bool starts_line(std::size_t item_length);
+    bool advance_line(std::size_t item_length);
 
     template <int decimals = 0, typename... Numbers>
     void command(std::string_view name, Numbers... values);
