@@ -1,9 +1,9 @@
-// Numbers as printf prints them, for files that hold them by the hundred thousand: reals as "%.*f" does, and
-// any number right-aligned in its field as "%*d" does.
+// Numbers as printf prints them, for files that hold them by the hundred thousand: reals as "%.*f" and "%g"
+// do, and any number right-aligned in its field as "%*d" does.
 //
 // Each `write_` function below writes at `start`, which has room for its longest number (`longest_fixed`,
-// `longest_whole`), and gives the end of the number. It writes eight digits at a time, and so may change up
-// to 7 bytes behind that end, but never a byte outside that room.
+// `longest_whole`, `longest_general`), and gives the end of the number. It may write eight digits at a time,
+// and so change up to 7 bytes behind that end, but never a byte outside that room.
 #pragma once
 
 #include <algorithm>
@@ -177,12 +177,27 @@ inline void append_int(std::string& text, int value, FieldWidth width = 0) {
                             [&](char* start) { return std::to_chars(start, start + longest, value).ptr; });
 }
 
-// "%g"
+inline constexpr std::size_t longest_general = 16;  // more than "-1.23457e+308"
+
+// "%g". Most values are whole numbers of a few digits, which it writes as they are, and much more quickly.
+inline char* write_general(char* start, double value) {
+    constexpr double six_digits = 1e6;
+    if (value == std::trunc(value) && std::abs(value) < six_digits &&
+        !(value == 0.0 && std::signbit(value))) {
+        return std::to_chars(start, start + longest_general, static_cast<int>(value)).ptr;
+    }
+    return std::to_chars(start, start + longest_general, value, std::chars_format::general, 6).ptr;
+}
+
+// "%*g"
 inline void append_general(std::string& text, double value, FieldWidth width = 0) {
-    constexpr std::size_t longest = 16;  // "-1.23457e+308"
-    append_aligned<longest>(text, width, [&](char* start) {
-        return std::to_chars(start, start + longest, value, std::chars_format::general, 6).ptr;
-    });
+    append_aligned<longest_general>(text, width, [&](char* start) { return write_general(start, value); });
+}
+
+// "%g"
+inline std::string general(double value) {
+    std::array<char, longest_general> digits;
+    return {digits.data(), write_general(digits.data(), value)};
 }
 
 }  // namespace moxten

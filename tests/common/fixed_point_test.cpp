@@ -52,6 +52,31 @@ TEST(FixedPoint, PrintsRandomValuesAsPrintfDoes) {
     }
 }
 
+// Where the quick way with whole numbers could part from printf: signs, ties, the edge of six digits, and
+// the ends of the range of a double.
+TEST(FixedPoint, PrintsGeneralAsPrintfDoes) {
+    std::vector<double> values = {0.0,  -0.0,     1.0,        0.05,     0.25,  2.5,      95.0,  999999.0,
+                                  1e6,  999999.5, 123456.5,   1.0 / 3,  1e-7,  3.4e38,   99.95, -12345.675,
+                                  1e-5, 1e16,     2147483648, 4.9e-324, 1e308, INFINITY, NAN};
+    std::mt19937_64 random(20260103);
+    for (int n = 0; n < 100'000; ++n) {
+        const std::uint64_t bits = random();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        values.insert(values.end(),
+                      {value, static_cast<double>(static_cast<int>(bits % 2'400'000) - 1'200'000),
+                       static_cast<double>(bits % 10'000'000) / 8});
+    }
+    for (const double magnitude : values) {
+        for (const double value : {magnitude, -magnitude}) {
+            ASSERT_EQ(general(value), formatted("%g", value));
+            std::string field;
+            append_general(field, value, 13);
+            ASSERT_EQ(field, formatted("%13g", value));
+        }
+    }
+}
+
 // A field takes blanks in front up to its width, and never cuts a number that is wider.
 TEST(FixedPoint, AlignsNumbersInTheirFieldsAsPrintfDoes) {
     for (const double value : {0.0, -0.0, 2.5, -2.5, 99.95, 1.0 / 3, -12345.675, 123456789.0, 3.4e38}) {

@@ -1,7 +1,7 @@
 #include "process/generator/control_statements.h"
 
+#include "common/fixed_point.h"
 #include "common/text.h"
-#include "process/generator/numbers.h"
 #include "process/names.h"
 #include "process/streams.h"
 
