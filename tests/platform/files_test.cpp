@@ -226,8 +226,8 @@ TEST(Files, ACopyIsNoSecondNameOfAFileThatItsUserMayNotReadAndWriteNorOfTheFileI
     const TempFolder folder;
     folder.write("PLANT.DRA", "old");
     // Refused for the file that is copied alone, whose rights are the ones that count.
-    const Files refused(folder.path(), {.may_read_and_write = [](const char* path) {
-                            return !std::string_view(path).ends_with("/PLANT.DRA");
+    const Files refused(folder.path(), {.may_access = [](const char* path, int mode) {
+                            return !std::string_view(path).ends_with("/PLANT.DRA") || mode == R_OK;
                         }});
     EXPECT_EQ(refused.copy("PLANT.DRA", "BACKUP.DRA"), WriteResult::WRITTEN);
     EXPECT_EQ(folder.read("BACKUP.DRA"), "old");

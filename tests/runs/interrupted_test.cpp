@@ -121,6 +121,7 @@ TEST(Interrupted, TheEditorLeavesTheDrawingAndItsBackupWholeAndNothingBesideThem
     for (const int signal : {SIGINT, SIGTERM, SIGKILL}) {
         const auto set_up = [&](const TempFolder& folder) {
             folder.write("PLANT.DRA", drawing);
+            folder.write("BACKUP.DRA", "older");
             folder.write("ALT-K.MAC",
                          "[AbsMove 20 20 0][LMB][RelMove 80 0 0][MMB]\n[MenubarQ 0][MMB]U[Enter]E[Enter]\n");
         };
@@ -133,7 +134,7 @@ TEST(Interrupted, TheEditorLeavesTheDrawingAndItsBackupWholeAndNothingBesideThem
         EXPECT_EQ(run.exit_code, 128 + signal) << run.errors;
         EXPECT_THAT(folder->names(), ElementsAreArray({"ALT-K.MAC", "BACKUP.DRA", "PLANT.DRA"}));
         EXPECT_EQ(folder->read("PLANT.DRA"), drawing);
-        EXPECT_EQ(folder->read("BACKUP.DRA"), drawing);
+        EXPECT_EQ(folder->read("BACKUP.DRA"), "older");
     }
 }
 
