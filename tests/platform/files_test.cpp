@@ -23,6 +23,11 @@ namespace fs = std::filesystem;
 // As on a file system where a new file has a name from the start.
 constexpr FileHost named_files_only{.unnamed_files = false};
 
+// The names in the folder while a file is written: the new one's too, unless it has none.
+std::size_t names_while_written(const FileHost& host, std::size_t names_beside) {
+    return names_beside + (host.unnamed_files && test_folders_have_unnamed_files() ? 0 : 1);
+}
+
 // The status of a child process that has ended, or nothing after ten seconds, when it is ended by force.
 std::optional<int> end_of(pid_t child) {
     using namespace std::chrono;
@@ -118,8 +123,7 @@ TEST(Files, AFailedWriteLeavesTheOldFileWholeAndNothingBesideIt) {
 
 TEST(Files, ANewFileHasNoNameUntilItIsWholeOrAHiddenOneWhereItMustHaveOne) {
     const auto rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-    for (const auto& [host, names_while_written] :
-         {std::pair{FileHost{}, 1}, std::pair{named_files_only, 2}}) {
+    for (const FileHost& host : {FileHost{}, named_files_only}) {
         const TempFolder folder;
         folder.write("PLANT.HP", "old");
         fs::permissions(folder.path("PLANT.HP"), rights);
@@ -127,14 +131,14 @@ TEST(Files, ANewFileHasNoNameUntilItIsWholeOrAHiddenOneWhereItMustHaveOne) {
         {
             auto given_up = files.start_writing("plant.hp");
             ASSERT_TRUE(given_up);
-            EXPECT_THAT(folder.names(), SizeIs(names_while_written));
+            EXPECT_THAT(folder.names(), SizeIs(names_while_written(host, 1)));
         }
         EXPECT_THAT(folder.names(), ElementsAre("PLANT.HP"));
 
         auto file = files.start_writing("plant.hp");
         ASSERT_TRUE(file);
         file->append("new");
-        EXPECT_THAT(folder.names(), SizeIs(names_while_written));
+        EXPECT_THAT(folder.names(), SizeIs(names_while_written(host, 1)));
         EXPECT_EQ(file->commit(Durability::SYNCED), WriteResult::WRITTEN);
         const mode_t usual_mask = umask(027);
         EXPECT_EQ(files.write("NEW.HP", "made"), WriteResult::WRITTEN);
@@ -161,7 +165,7 @@ TEST(Files, ASignalHalfWayLeavesTheOldFileWholeAndNothingBesideItAndEndsTheProce
             ASSERT_TRUE(status);
             EXPECT_TRUE(WIFSIGNALED(*status));
             EXPECT_EQ(WTERMSIG(*status), signal);
-            EXPECT_THAT(names_while_written, SizeIs(host.unnamed_files ? 1 : 2));
+            EXPECT_THAT(names_while_written, SizeIs(moxten::names_while_written(host, 1)));
             EXPECT_THAT(folder.names(), ElementsAre("PLANT.HP"));
             EXPECT_EQ(folder.read("PLANT.HP"), "old");
         }
