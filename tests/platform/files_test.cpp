@@ -66,6 +66,19 @@ std::optional<int> status_after_signal(const TempFolder& folder, FileHost host, 
     return end_of(child);
 }
 
+// The status of a child process that does the work and ends, with SIGINT, SIGTERM and SIGHUP as a new
+// process has them.
+template <typename Work>
+std::optional<int> status_after(Work work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        for (const int usual : {SIGINT, SIGTERM, SIGHUP}) std::signal(usual, SIG_DFL);
+        work();
+        _exit(0);
+    }
+    return end_of(child);
+}
+
 TEST(Files, NamesAreFoundWithoutRegardToCaseAndTheExactSpellingWins) {
     const TempFolder folder;
     folder.write("Lib/pump.par", "lower");
@@ -172,6 +185,83 @@ TEST(Files, ASignalHalfWayLeavesTheOldFileWholeAndNothingBesideItAndEndsTheProce
     }
 }
 
+// The signal comes as soon as a hidden name is made, before it is in the table of hidden names, and waits
+// until it is: for a new file with a name from the start, for a whole one that had none, and for the second
+// name that a copy takes before it is renamed over the copy's old file.
+TEST(Files, ASignalAsAHiddenNameIsMadeRemovesItToo) {
+    constexpr FileHost signalled{.hidden_name_made = [] { raise(SIGTERM); }};
+    FileHost named_and_signalled = signalled;
+    named_and_signalled.unnamed_files = false;
+    const auto write = [](const Files& files) {
+        if (auto file = files.start_writing("PLANT.HP")) {
+            file->append("new");
+            (void)file->commit();
+        }
+    };
+    const auto copy = [](const Files& files) { (void)files.copy("PLANT.HP", "BACKUP.HP"); };
+    const std::tuple<std::string_view, FileHost, void (*)(const Files&)> cases[] = {
+        {"a new file with a name", named_and_signalled, write},
+        {"a whole new file", signalled, write},
+        {"a copy", signalled, copy},
+    };
+    for (const auto& [what, host, work] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder folder;
+        folder.write("PLANT.HP", "old");
+        folder.write("BACKUP.HP", "older");
+        const Files files(folder.path(), host);
+
+        const std::optional<int> status = status_after([&] { work(files); });
+
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(WIFSIGNALED(*status));
+        EXPECT_EQ(WTERMSIG(*status), SIGTERM);
+        EXPECT_THAT(folder.names(), ElementsAre("BACKUP.HP", "PLANT.HP"));
+        EXPECT_EQ(folder.read("PLANT.HP"), "old");
+        EXPECT_EQ(folder.read("BACKUP.HP"), "older");
+    }
+}
+
+// As in a program started in the background, or under nohup.
+TEST(Files, AnIgnoredSignalStaysIgnoredWhileAFileIsWritten) {
+    const TempFolder folder;
+    folder.write("PLANT.HP", "old");
+    const Files files(folder.path(), {.unnamed_files = false, .hidden_name_made = [] { raise(SIGINT); }});
+
+    const std::optional<int> status = status_after([&] {
+        std::signal(SIGINT, SIG_IGN);
+        auto file = files.start_writing("PLANT.HP");
+        if (!file) _exit(1);
+        file->append("new");
+        raise(SIGINT);
+        if (file->commit() != WriteResult::WRITTEN) _exit(2);
+        if (std::signal(SIGINT, SIG_IGN) != SIG_IGN) _exit(3);
+    });
+
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_EQ(folder.read("PLANT.HP"), "new");
+    EXPECT_THAT(folder.names(), ElementsAre("PLANT.HP"));
+}
+
+// Each takes the next hidden name that is free.
+TEST(Files, FilesWrittenAtOnceInOneFolderEachHaveAHiddenNameOfTheirOwn) {
+    const TempFolder folder;
+    const Files files(folder.path(), named_files_only);
+    std::vector<ReplacingFile> written;
+    for (const std::string_view name : {"A.HP", "B.HP", "C.HP"}) {
+        auto file = files.start_writing(name);
+        ASSERT_TRUE(file) << name;
+        file->append(name);
+        written.push_back(std::move(*file));
+    }
+    EXPECT_THAT(folder.names(), SizeIs(3));
+    for (ReplacingFile& file : written) EXPECT_EQ(file.commit(), WriteResult::WRITTEN);
+    EXPECT_THAT(folder.names(), ElementsAre("A.HP", "B.HP", "C.HP"));
+    EXPECT_EQ(folder.read("B.HP"), "B.HP");
+}
+
 TEST(Files, AFileWrittenBitByBitReplacesTheOldOneOnlyWhenItIsCommitted) {
     const TempFolder folder;
     folder.write("PLANT.HP", "old");
@@ -224,6 +314,29 @@ TEST(Files, ACopyOfAFileWithANameOfItsOwnTakesNoRoomAndStaysWhenTheFileIsReplace
     EXPECT_EQ(files.copy("PLANT.DRA", "FOLDER.DRA"), WriteResult::CANNOT_OPEN);
     EXPECT_EQ(files.copy("MISSING.DRA", "BACKUP.DRA"), std::nullopt);
     EXPECT_THAT(folder.names(), ElementsAre("BACKUP.DRA", "FOLDER.DRA", "OTHER.DRA", "PLANT.DRA"));
+}
+
+// The tests may write any file, so the host says what is read-only.
+template <const std::string_view& name>
+bool read_only(const char* path, int mode) {
+    return !std::string_view(path).ends_with(name) || (mode & W_OK) == 0;
+}
+
+constexpr std::string_view lib_folder = "/Lib";
+constexpr std::string_view plant_file = "/Lib/PLANT.HP";
+
+TEST(Files, AReadOnlyFileOrFolderIsNotReplaced) {
+    for (bool (*const may_access)(const char*, int) : {read_only<plant_file>, read_only<lib_folder>}) {
+        const TempFolder folder;
+        folder.write("Lib/PLANT.HP", "old");
+        const Files files(folder.path(), {.may_access = may_access});
+
+        EXPECT_FALSE(files.can_write("LIB/PLANT.HP"));
+        EXPECT_EQ(files.write("LIB/PLANT.HP", "new"), WriteResult::CANNOT_OPEN);
+        EXPECT_EQ(files.copy("LIB/PLANT.HP", "LIB/PLANT.HP"), WriteResult::CANNOT_OPEN);
+        EXPECT_EQ(folder.read("Lib/PLANT.HP"), "old");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path("Lib")), fs::directory_iterator()), 1);
+    }
 }
 
 TEST(Files, ACopyIsNoSecondNameOfAFileThatItsUserMayNotReadAndWriteNorOfTheFileItself) {
