@@ -208,7 +208,7 @@ bool link_over(const fs::path& from, const fs::path& to, Durability durability, 
         unlink(linked->path.c_str());
         return false;
     }
-    linked.reset();  // the hidden name is gone, and a signal must not remove what may take it next
+    linked.reset();  // the renamed name is no longer ours to remove
     if (synced) sync_directory(directory_of(to));
     return true;
 }
