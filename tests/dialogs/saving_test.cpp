@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 
+#include "support/small_disk.h"
 #include "support/test_drawing.h"
 #include "support/test_editor.h"
 
@@ -197,6 +200,55 @@ TEST(Saving, AFullDiskLeavesTheDrawingAndTheBackupWholeAndNothingBesideThem) {
         EXPECT_EQ(folder.read("BACKUP.DRA"), long_plant);
         EXPECT_LE(folder.read("PLANT.DRA").size(), room == 10 ? long_plant.size() : room);
         EXPECT_FALSE(editor.drawing().drawing_changed);
+    }
+}
+
+// A polygon of many corners, some pages long, clear of the stream that draw_and_quit draws.
+std::string drawing_of_pages() {
+    std::string text = "PO     40.000     40.000  1  0   0      0.750\n";
+    constexpr int corners = 600;
+    for (int corner = 0; corner < corners; ++corner) {
+        const double angle = 2 * std::numbers::pi * corner / corners;
+        text += formatted(" V %10.3f %10.3f  1  1   3      0.750\n", 300 + 50 * std::cos(angle),
+                          300 + 50 * std::sin(angle));
+    }
+    return text;
+}
+
+// On a disk that fills, the new drawing takes its room first. The old one then becomes the backup under a
+// second name, which takes none, or as a copy, which may no longer fit.
+TEST(Saving, ADiskThatFillsLeavesTheDrawingAndTheBackupWhole) {
+    const std::string old_drawing = drawing_of_pages();
+    struct Case {
+        bool has_other_name;
+        double room_in_drawings;
+        std::string_view message;  // none when the save succeeds
+    };
+    for (const auto& [has_other_name, room_in_drawings, message] :
+         {Case{false, 0.5, "Cannot write drawing: PLANT.DRA"},
+          Case{true, 1.5, "Cannot write backup drawing BACKUP.DRA"}, Case{false, 1.5, ""}}) {
+        SCOPED_TRACE(message);
+        TestEditor editor;
+        const TempFolder& folder = editor.host.folder;
+        const SmallDisk disk(folder.path(), 256 * 1024);
+        if (!disk.is_mounted()) GTEST_SKIP() << "no file system of the test's own can be mounted here";
+        editor.file("PLANT.DRA", old_drawing).file("BACKUP.DRA", "older");
+        if (has_other_name)
+            std::filesystem::create_hard_link(folder.path("PLANT.DRA"), folder.path("OTHER.DRA"));
+        disk.fill("FILLER",
+                  static_cast<std::size_t>(room_in_drawings * static_cast<double>(old_drawing.size())));
+
+        draw_and_quit(editor).choose("UPDATE file");
+
+        if (message.empty()) {
+            EXPECT_FALSE(editor.drawing().drawing_changed);
+            EXPECT_EQ(folder.read("BACKUP.DRA"), old_drawing);
+            EXPECT_THAT(item_records(folder.read("PLANT.DRA")), HasSubstr("\nL 50 10 50 40 "));
+        } else {
+            expect_failed_save(editor, std::string(message), old_drawing);
+            EXPECT_EQ(folder.read("BACKUP.DRA"), "older");
+        }
+        EXPECT_EQ(folder.names().size(), has_other_name ? 4U : 3U);
     }
 }
 
