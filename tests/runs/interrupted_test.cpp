@@ -25,6 +25,10 @@ using testing::ElementsAreArray;
 using testing::EndsWith;
 using testing::StartsWith;
 
+bool is_hidden(const std::string& name) {
+    return name.starts_with(".moxten-");
+}
+
 bool is_stopped(pid_t program) {
     std::ifstream status("/proc/" + std::to_string(program) + "/stat");
     std::string identity, name, state;
@@ -52,6 +56,10 @@ std::optional<ProgramRun> interrupt(const TempFolder& folder, const Interruption
     EXPECT_TRUE(program.poll([&] { return is_stopped(program.id()); }));
     const std::vector<std::string> half_way = written();
     if (half_way.empty()) return std::nullopt;
+    // Stopped in the instant between the naming of a whole file and its renaming, where a kill leaves it
+    // under a hidden name: as late as when it was done.
+    if (test_folders_have_unnamed_files() && std::ranges::any_of(folder.names(), is_hidden))
+        return std::nullopt;
     // A new file has no name until it is whole, where the file system allows it, and a hidden one elsewhere.
     for (const std::string& path : half_way) {
         if (test_folders_have_unnamed_files()) {
@@ -85,8 +93,7 @@ std::optional<std::pair<std::unique_ptr<TempFolder>, ProgramRun>> interrupt_in_n
 // where it must have one from the start, as nothing can remove it; that one is left out.
 std::vector<std::string> names_left(const TempFolder& folder, int signal) {
     std::vector<std::string> names = folder.names();
-    const auto hidden =
-        std::ranges::remove_if(names, [](const std::string& name) { return name.starts_with(".moxten-"); });
+    const auto hidden = std::ranges::remove_if(names, is_hidden);
     const bool kill_leaves_one = signal == SIGKILL && !test_folders_have_unnamed_files();
     EXPECT_EQ(hidden.size(), kill_leaves_one ? 1U : 0U);
     names.erase(hidden.begin(), hidden.end());
