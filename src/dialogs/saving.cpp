@@ -42,16 +42,16 @@ std::vector<std::string> read_leading_lines(const Files& files, std::string_view
     return {};
 }
 
-bool make_backup(Shell& shell, const std::string& name) {
+// A backup never takes the place of the drawing that is being edited. A file under a second name is no such
+// case: it is always replaced, never rewritten, so its other name keeps what it holds.
+bool keeps_backup(Shell& shell, const std::string& name) {
     const Files& files = shell.host.files();
-    // A backup never takes the place of the drawing that is being edited. A file under a second name is no
-    // such case: it is always replaced, never rewritten, so its other name keeps what it holds.
-    if (!files.exists(name) || files.writes_same_file(name, backup_file) ||
-        files.writes_same_file(shell.state.drawing_name, backup_file)) {
-        return true;
-    }
-    shell.messages.show_message(2, Align::CENTRED, "existing " + name + " being saved as BACKUP.DRA");
-    const std::optional<WriteResult> result = files.copy(name, backup_file, Durability::SYNCED);
+    return files.exists(name) && !files.writes_same_file(name, backup_file) &&
+           !files.writes_same_file(shell.state.drawing_name, backup_file);
+}
+
+bool make_backup(Shell& shell, const std::string& name) {
+    const std::optional<WriteResult> result = shell.host.files().copy(name, backup_file, Durability::SYNCED);
     if (!result) {
         report_write_failure(shell, WriteResult::CANNOT_OPEN, "drawing: " + name);
         return false;
@@ -60,18 +60,30 @@ bool make_backup(Shell& shell, const std::string& name) {
     return *result == WriteResult::WRITTEN;
 }
 
-WriteResult write_drawing(Shell& shell, const std::string& name, SimulatorTextLines lines) {
+// The drawing's new file, whole and synced beside the old one, which it has not yet replaced. Nothing when
+// that fails, which is reported.
+std::optional<ReplacingFile> write_drawing(Shell& shell, const std::string& name, SimulatorTextLines lines) {
+    const auto failed = [&](WriteResult result) {
+        report_write_failure(shell, result, "drawing: " + name);
+        return std::nullopt;
+    };
     const Files& files = shell.host.files();
-    if (!files.can_write(name)) return WriteResult::CANNOT_OPEN;
+    if (!files.can_write(name)) return failed(WriteResult::CANNOT_OPEN);
 
     std::vector<std::string> leading = read_leading_lines(files, shell.state.drawing_name);
     if (lines == SimulatorTextLines::EDIT) leading = edit_simulator_text(shell, std::move(leading));
 
-    auto records = write_drawing_records(shell.drawing, shell.audit_lines);
-    if (!records) return WriteResult::CANNOT_WRITE;
-    std::string text;
-    for (const std::string& line : leading) text += line + '\n';
-    return files.write(name, records->insert(0, text), Durability::SYNCED);
+    const auto records = write_drawing_records(shell.drawing, shell.audit_lines);
+    if (!records) return failed(WriteResult::CANNOT_WRITE);
+    std::optional<ReplacingFile> file = files.start_writing(name);
+    if (!file) return failed(WriteResult::CANNOT_OPEN);
+    for (const std::string& line : leading) {
+        file->append(line);
+        file->append("\n");
+    }
+    file->append(*records);
+    if (file->complete(Durability::SYNCED) != WriteResult::WRITTEN) return failed(WriteResult::CANNOT_WRITE);
+    return file;
 }
 
 UpdateResult update(Shell& shell, const std::string& name, SimulatorTextLines lines) {
@@ -111,12 +123,22 @@ void report_write_failure(Shell& shell, WriteResult result, const std::string& w
     acknowledge_message(shell, text);
 }
 
+// The old file becomes the backup only once the new one is whole, so that a failure before the new one takes
+// its place leaves the drawing and the backup as they were.
 bool save_drawing(Shell& shell, const std::string& name, SimulatorTextLines lines) {
     shell.messages.show_status_word("updating");
-    if (!make_backup(shell, name)) return false;
-    const WriteResult result = write_drawing(shell, name, lines);
-    if (result != WriteResult::WRITTEN) {
-        report_write_failure(shell, result, "drawing: " + name);
+    const bool backs_up = keeps_backup(shell, name);
+    if (backs_up) {
+        shell.messages.show_message(2, Align::CENTRED, "existing " + name + " being saved as BACKUP.DRA");
+        if (!shell.host.files().can_write(backup_file)) {
+            report_write_failure(shell, WriteResult::CANNOT_OPEN, "backup drawing BACKUP.DRA");
+            return false;
+        }
+    }
+    std::optional<ReplacingFile> drawing = write_drawing(shell, name, lines);
+    if (!drawing || (backs_up && !make_backup(shell, name))) return false;
+    if (drawing->commit(Durability::SYNCED) != WriteResult::WRITTEN) {
+        report_write_failure(shell, WriteResult::CANNOT_WRITE, "drawing: " + name);
         return false;
     }
     shell.drawing.drawing_changed = false;

@@ -31,7 +31,8 @@ enum class SimulatorTextLines { COPY, EDIT };
 inline constexpr std::size_t simulator_text_first_look = 16384;
 
 // Writes the drawing to the file `name`, whose old content becomes BACKUP.DRA, and clears drawing_changed.
-// A failure is reported to the user, and leaves that file and the flag as they were.
+// A failure is reported to the user. One before the new file takes the place of the old leaves that file,
+// BACKUP.DRA and the flag as they were.
 [[nodiscard]] bool save_drawing(Shell& shell, const std::string& name, SimulatorTextLines lines);
 
 enum class UpdateResult { SAVED, SAVE_FAILED, OVERWRITE_REFUSED, RETURN_TO_DRAWING, QUIT_WITHOUT_UPDATING };

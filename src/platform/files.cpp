@@ -66,10 +66,10 @@ fs::path directory_of(const fs::path& path) {
 }
 
 // A rename would go over a read-only file or a device as readily as over any other, so ask first.
-bool may_replace(const fs::path& path) {
-    if (!path.has_filename() || access(directory_of(path).c_str(), W_OK | X_OK) != 0) return false;
-    if (status_of(path)) return is_regular_file(path) && access(path.c_str(), W_OK) == 0;
-    return errno == ENOENT;
+bool may_replace(const fs::path& path, const FileHost& host) {
+    if (!path.has_filename() || !host.may_access(directory_of(path).c_str(), W_OK | X_OK)) return false;
+    if (!status_of(path)) return errno == ENOENT;
+    return is_regular_file(path) && host.may_access(path.c_str(), W_OK);
 }
 
 bool write_all(int descriptor, std::size_t offset, std::string_view bytes) {
@@ -125,9 +125,13 @@ bool lacks_unnamed_files(int error) {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
+void hidden_name_made(const FileHost& host) {
+    if (host.hidden_name_made != nullptr) host.hidden_name_made();
+}
+
 // Not mkstemp, whose files ignore the user's umask.
-HiddenFile create_beside(const fs::path& path, bool unnamed_files) {
-    if (unnamed_files && can_name_unnamed_files()) {
+HiddenFile create_beside(const fs::path& path, const FileHost& host) {
+    if (host.unnamed_files && can_name_unnamed_files()) {
         const int descriptor = open(directory_of(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (descriptor >= 0 || !lacks_unnamed_files(errno)) return {.descriptor = descriptor};
     }
@@ -135,8 +139,12 @@ HiddenFile create_beside(const fs::path& path, bool unnamed_files) {
     for (int attempt = 0;; ++attempt) {
         HiddenFile file{.path = name_beside(path, attempt)};
         file.descriptor = open(file.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (file.descriptor >= 0) file.removal = RemovedOnSignal(file.path);
-        if (file.descriptor >= 0 || errno != EEXIST) return file;
+        if (file.descriptor >= 0) {
+            hidden_name_made(host);
+            file.removal = RemovedOnSignal(file.path);
+            return file;
+        }
+        if (errno != EEXIST) return file;
     }
 }
 
@@ -147,11 +155,13 @@ struct HiddenName {
 
 // A second, hidden name beside `path` for the file that `existing` names, as link() or with `flags` linkat()
 // gives it.
-std::optional<HiddenName> link_beside(const std::string& existing, const fs::path& path, int flags) {
+std::optional<HiddenName> link_beside(const std::string& existing, const fs::path& path, int flags,
+                                      const FileHost& host) {
     const HeldSignals held;
     for (int attempt = 0;; ++attempt) {
         std::string linked = name_beside(path, attempt);
         if (linkat(AT_FDCWD, existing.c_str(), AT_FDCWD, linked.c_str(), flags) == 0) {
+            hidden_name_made(host);
             RemovedOnSignal removal(linked);
             return HiddenName{std::move(linked), std::move(removal)};
         }
@@ -183,7 +193,7 @@ WriteResult replace(std::optional<ReplacingFile> file, std::string_view content,
 bool link_over(const fs::path& from, const fs::path& to, Durability durability, const FileHost& host) {
     const auto status = status_of(from);
     if (!status || !S_ISREG(status->st_mode) || status->st_nlink != 1) return false;
-    if (!host.may_read_and_write(from.c_str())) return false;
+    if (!host.may_access(from.c_str(), R_OK | W_OK)) return false;
     // Two paths of one name: the same one, a folder that ignores case, a mount of a folder in a second place.
     // A rename between two names of one file does nothing, and would leave the hidden name behind.
     if (const auto old = status_of(to);
@@ -192,35 +202,38 @@ bool link_over(const fs::path& from, const fs::path& to, Durability durability, 
     }
     const bool synced = durability == Durability::SYNCED;
     if (synced && !sync_file(from, O_RDONLY)) return false;
-    const std::optional<HiddenName> linked = link_beside(from, to, 0);
+    std::optional<HiddenName> linked = link_beside(from, to, 0, host);
     if (!linked) return false;
     if (std::rename(linked->path.c_str(), to.c_str()) != 0) {
         unlink(linked->path.c_str());
         return false;
     }
+    linked.reset();  // the renamed name is no longer ours to remove
     if (synced) sync_directory(directory_of(to));
     return true;
 }
 
 }  // namespace
 
-bool may_read_and_write(const char* path) {
-    return access(path, R_OK | W_OK) == 0;
+bool may_access(const char* path, int mode) {
+    return access(path, mode) == 0;
 }
 
-std::optional<ReplacingFile> ReplacingFile::beside(const std::string& path, bool unnamed_files) {
-    if (!may_replace(path)) return std::nullopt;
-    HiddenFile file = create_beside(path, unnamed_files);
+std::optional<ReplacingFile> ReplacingFile::beside(const std::string& path, const FileHost& host) {
+    if (!may_replace(path, host)) return std::nullopt;
+    HiddenFile file = create_beside(path, host);
     if (file.descriptor < 0) return std::nullopt;
     if (const auto old = status_of(path)) fchmod(file.descriptor, old->st_mode & ACCESSPERMS);
-    return ReplacingFile(file.descriptor, std::move(file.path), std::move(file.removal), path);
+    return ReplacingFile(file.descriptor, std::move(file.path), std::move(file.removal), path, host);
 }
 
-ReplacingFile::ReplacingFile(int descriptor, std::string path, RemovedOnSignal removal, std::string target)
+ReplacingFile::ReplacingFile(int descriptor, std::string path, RemovedOnSignal removal, std::string target,
+                             const FileHost& host)
     : descriptor_(descriptor),
       path_(std::move(path)),
       removal_(std::move(removal)),
       target_(std::move(target)),
+      host_(host),
       block_(std::make_unique_for_overwrite<char[]>(block_size)) {}
 
 ReplacingFile::ReplacingFile(ReplacingFile&& other) noexcept
@@ -228,8 +241,11 @@ ReplacingFile::ReplacingFile(ReplacingFile&& other) noexcept
       path_(std::exchange(other.path_, {})),
       removal_(std::move(other.removal_)),
       target_(std::move(other.target_)),
+      host_(other.host_),
       written_(other.written_),
       failed_(other.failed_),
+      completed_(other.completed_),
+      synced_(other.synced_),
       block_(std::move(other.block_)),
       block_length_(std::exchange(other.block_length_, 0)) {}
 
@@ -253,25 +269,34 @@ void ReplacingFile::write_out(std::string_view bytes) {
     written_ += bytes.size();
 }
 
+WriteResult ReplacingFile::complete(Durability durability) {
+    if (!completed_) {
+        completed_ = true;
+        write_out({block_.get(), block_length_});
+        block_length_ = 0;
+        synced_ = durability == Durability::SYNCED;
+        const bool written =
+            descriptor_ >= 0 && !failed_ && (!synced_ || fsync(descriptor_) == 0) && take_hidden_name();
+        const bool closed = descriptor_ >= 0 && close(std::exchange(descriptor_, -1)) == 0;
+        failed_ = !written || !closed;
+    }
+    return failed_ ? WriteResult::CANNOT_WRITE : WriteResult::WRITTEN;
+}
+
 WriteResult ReplacingFile::commit(Durability durability) {
-    write_out({block_.get(), block_length_});
-    block_length_ = 0;
-    if (descriptor_ < 0) return WriteResult::CANNOT_WRITE;
-    const bool synced = durability == Durability::SYNCED;
-    const bool written = !failed_ && (!synced || fsync(descriptor_) == 0) && take_hidden_name();
-    const bool closed = close(std::exchange(descriptor_, -1)) == 0;
-    if (!written || !closed || std::rename(path_.c_str(), target_.c_str()) != 0)
+    if (complete(durability) != WriteResult::WRITTEN || std::rename(path_.c_str(), target_.c_str()) != 0)
         return WriteResult::CANNOT_WRITE;
     path_.clear();
     removal_ = {};
-    if (synced) sync_directory(directory_of(target_));
+    if (synced_) sync_directory(directory_of(target_));
     return WriteResult::WRITTEN;
 }
 
 // A whole file of no name gets one for the moment before it is renamed over its target.
 bool ReplacingFile::take_hidden_name() {
     if (!path_.empty()) return true;
-    auto name = link_beside("/proc/self/fd/" + std::to_string(descriptor_), target_, AT_SYMLINK_FOLLOW);
+    auto name =
+        link_beside("/proc/self/fd/" + std::to_string(descriptor_), target_, AT_SYMLINK_FOLLOW, host_);
     if (!name) return false;
     path_ = std::move(name->path);
     removal_ = std::move(name->removal);
@@ -335,12 +360,12 @@ std::optional<WriteResult> Files::copy(std::string_view name, std::string_view c
                                        Durability durability) const {
     const fs::path from = behind_links(host_path(name));
     const fs::path to = behind_links(host_path(copy_name));
-    if (access(from.c_str(), R_OK) != 0) return std::nullopt;
-    if (!may_replace(to)) return WriteResult::CANNOT_OPEN;
+    if (!host_.may_access(from.c_str(), R_OK)) return std::nullopt;
+    if (!may_replace(to, host_)) return WriteResult::CANNOT_OPEN;
     if (link_over(from, to, durability, host_)) return WriteResult::WRITTEN;
     const auto bytes = read_file(from, std::string::npos);
     if (!bytes) return std::nullopt;
-    return replace(ReplacingFile::beside(to, host_.unnamed_files), *bytes, durability);
+    return replace(ReplacingFile::beside(to, host_), *bytes, durability);
 }
 
 WriteResult Files::write_as_spelled(std::string_view name, std::string_view content,
@@ -349,17 +374,17 @@ WriteResult Files::write_as_spelled(std::string_view name, std::string_view cont
 }
 
 std::optional<ReplacingFile> Files::start_writing(std::string_view name) const {
-    return ReplacingFile::beside(behind_links(host_path(name)), host_.unnamed_files);
+    return ReplacingFile::beside(behind_links(host_path(name)), host_);
 }
 
 std::optional<ReplacingFile> Files::start_writing_as_spelled(std::string_view name) const {
     const fs::path given = with_slashes(name);
     const fs::path path = fs::path(host_path(given.parent_path().native())) / given.filename();
-    return ReplacingFile::beside(behind_links(path), host_.unnamed_files);
+    return ReplacingFile::beside(behind_links(path), host_);
 }
 
 bool Files::can_write(std::string_view name) const {
-    return may_replace(behind_links(host_path(name)));
+    return may_replace(behind_links(host_path(name)), host_);
 }
 
 std::vector<std::string> Files::list(std::string_view directory, std::string_view extension) const {

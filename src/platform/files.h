@@ -19,14 +19,17 @@ enum class WriteResult { WRITTEN, CANNOT_OPEN, CANNOT_WRITE };
 // SYNCED also survives a power failure. Drawings, backups and part files are worth the wait.
 enum class Durability { FLUSHED, SYNCED };
 
-// Whether the process may read and write a file, as the host says.
-bool may_read_and_write(const char* path);
+// Whether the process may use a file as `mode` (R_OK, W_OK and X_OK of access()) asks, as the host says.
+bool may_access(const char* path, int mode);
 
 // What the host offers for writing files. A test takes away what the machine that it runs on gives.
 struct FileHost {
     // A new file can have no name until it is whole, where its file system allows it.
     bool unnamed_files = true;
-    bool (*may_read_and_write)(const char* path) = moxten::may_read_and_write;
+    bool (*may_access)(const char* path, int mode) = moxten::may_access;
+    // Runs as soon as a hidden name is made, before the table of hidden names holds it, with SIGINT, SIGTERM
+    // and SIGHUP held back: the moment at which a test sends a signal.
+    void (*hidden_name_made)() = nullptr;
 };
 
 // A file that is written beside the one it replaces, a block at a time, and renamed over it when it is
@@ -39,22 +42,28 @@ public:
     ReplacingFile& operator=(ReplacingFile&& other) = delete;
     ~ReplacingFile();
 
-    // A failure to write shows when the file is committed.
+    // A failure to write shows when the file is completed.
     void append(std::string_view bytes) {
         if (bytes.size() > block_size - block_length_) return append_past_block(bytes);
         std::memcpy(block_.get() + block_length_, bytes.data(), bytes.size());
         block_length_ += bytes.size();
     }
 
+    // Makes the file whole beside the old one, under a hidden name, and leaves the old one in its place, so
+    // that a step can come between; commit then only renames. A file that cannot be completed is given up.
+    [[nodiscard]] WriteResult complete(Durability durability = Durability::FLUSHED);
+
+    // Completes the file, unless that is done, and renames it over the old one.
     [[nodiscard]] WriteResult commit(Durability durability = Durability::FLUSHED);
 
 private:
     friend class Files;
 
     // Nothing when the file cannot be made, or may not be replaced.
-    static std::optional<ReplacingFile> beside(const std::string& path, bool unnamed_files);
+    static std::optional<ReplacingFile> beside(const std::string& path, const FileHost& host);
 
-    ReplacingFile(int descriptor, std::string path, RemovedOnSignal removal, std::string target);
+    ReplacingFile(int descriptor, std::string path, RemovedOnSignal removal, std::string target,
+                  const FileHost& host);
 
     void append_past_block(std::string_view bytes);
     void write_out(std::string_view bytes);
@@ -66,8 +75,11 @@ private:
     std::string path_;  // of the new file, from when it has a name until it is renamed or removed
     RemovedOnSignal removal_;
     std::string target_;
+    FileHost host_;
     std::size_t written_ = 0;
     bool failed_ = false;
+    bool completed_ = false;
+    bool synced_ = false;
     std::unique_ptr<char[]> block_;
     std::size_t block_length_ = 0;
 };

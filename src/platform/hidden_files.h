@@ -1,5 +1,9 @@
 // The hidden names of files that are written beside the ones they replace. SIGINT, SIGTERM and SIGHUP remove
 // them before the process ends as those signals end it, so that an interrupted program leaves none behind.
+//
+// Such files are written from one thread. HeldSignals holds the signals back in the thread that makes a name,
+// and a thread that did not hold them could take one in the moment before the name is in the table. The
+// programs start no thread of their own.
 #pragma once
 
 #include <signal.h>
@@ -22,7 +26,8 @@ private:
 };
 
 // An entry in the table of hidden names, which goes with it. The table has room for a few paths of a few
-// thousand bytes; a name that finds no room is written as well, but a signal leaves it behind.
+// thousand bytes; a name that finds no room is written as well, but a signal leaves it behind. Give an entry
+// back as soon as its name is renamed or removed: from then on the name is no longer ours to remove.
 class RemovedOnSignal {
 public:
     RemovedOnSignal() = default;

@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 
+#include "support/small_disk.h"
 #include "support/test_drawing.h"
 #include "support/test_editor.h"
 
@@ -152,25 +155,34 @@ TEST(Saving, NoBackupGoesOverTheDrawingBehindALink) {
     EXPECT_THAT(folder.read("PLANT.DRA"), StartsWith("TT TITLE one\nTB END\nE "));
 }
 
-void expect_failed_save(TestEditor& editor, const std::string& message) {
+void expect_failed_save(TestEditor& editor, const std::string& message,
+                        std::string_view old_drawing = old_plant) {
     EXPECT_EQ(editor.message(3), message);
     EXPECT_EQ(editor.popup(), "Please acknowledge:|" + message);
     EXPECT_EQ(editor.acknowledge().status(), "process 0");
     EXPECT_TRUE(editor.drawing().drawing_changed);
     EXPECT_EQ(editor.drawing().elements.items.size(), 2U);
-    EXPECT_EQ(editor.host.folder.read("PLANT.DRA"), old_plant);
+    EXPECT_EQ(editor.host.folder.read("PLANT.DRA"), old_drawing);
 }
 
-// A drawing with a name of its own becomes the backup under a second name, for which the disk needs no room.
-// One that shares its file with another name is copied.
-TEST(Saving, AFullDiskLeavesEveryFileWhole) {
+// The old drawing becomes the backup only once the new one is whole. A drawing with a name of its own becomes
+// the backup under a second name, for which the disk needs no room; one that shares its file with another
+// name is copied, and there the copy may be what no longer fits.
+TEST(Saving, AFullDiskLeavesTheDrawingAndTheBackupWholeAndNothingBesideThem) {
+    // Longer than the drawing that replaces it, by what the reader leaves behind.
+    std::string long_plant(old_plant);
+    for (int line = 0; line < 100; ++line) long_plant += "TT late\r\n";
     struct Case {
         bool has_other_name;
         std::size_t room;
+        std::string_view message;
     };
-    for (const auto [has_other_name, room] :
-         {Case{false, 10}, Case{true, 10}, Case{true, old_plant.size()}}) {
-        TestEditor editor(old_plant);
+    for (const auto& [has_other_name, room, message] :
+         {Case{false, 10, "Cannot write drawing: PLANT.DRA"},
+          Case{true, 10, "Cannot write drawing: PLANT.DRA"},
+          Case{true, long_plant.size() - 1, "Cannot write backup drawing BACKUP.DRA"}}) {
+        SCOPED_TRACE(message);
+        TestEditor editor(long_plant);
         const TempFolder& folder = editor.host.folder;
         if (has_other_name)
             std::filesystem::create_hard_link(folder.path("PLANT.DRA"), folder.path("OTHER.DRA"));
@@ -179,28 +191,91 @@ TEST(Saving, AFullDiskLeavesEveryFileWhole) {
             const FullDisk full(room);
             editor.choose("UPDATE file");
         }
-        const bool backed_up = !has_other_name || room == old_plant.size();
-        expect_failed_save(
-            editor, backed_up ? "Cannot write drawing: PLANT.DRA" : "Cannot write backup drawing BACKUP.DRA");
-        EXPECT_EQ(folder.read("BACKUP.DRA"), backed_up ? old_plant : "older");
+        expect_failed_save(editor, std::string(message), long_plant);
+        EXPECT_EQ(folder.read("BACKUP.DRA"), "older");
         EXPECT_EQ(folder.names().size(), has_other_name ? 3U : 2U);
+
+        editor.type("Q").choose("UPDATE file");
+        EXPECT_EQ(editor.message(2), "existing PLANT.DRA being saved as BACKUP.DRA");
+        EXPECT_EQ(folder.read("BACKUP.DRA"), long_plant);
+        EXPECT_LE(folder.read("PLANT.DRA").size(), room == 10 ? long_plant.size() : room);
+        EXPECT_FALSE(editor.drawing().drawing_changed);
     }
 }
 
-// The failed save left the backup a second name of the drawing; the next one says so and copies it again.
-TEST(Saving, ASaveAfterAFullDiskMakesTheBackupAsEver) {
-    TestEditor editor(old_plant);
-    draw_and_quit(editor.file("BACKUP.DRA", "older"));
-    {
-        const FullDisk full(10);
-        editor.choose("UPDATE file");
+// A polygon of many corners, some pages long, clear of the stream that draw_and_quit draws.
+std::string drawing_of_pages() {
+    std::string text = "PO     40.000     40.000  1  0   0      0.750\n";
+    constexpr int corners = 600;
+    for (int corner = 0; corner < corners; ++corner) {
+        const double angle = 2 * std::numbers::pi * corner / corners;
+        text += formatted(" V %10.3f %10.3f  1  1   3      0.750\n", 300 + 50 * std::cos(angle),
+                          300 + 50 * std::sin(angle));
     }
-    expect_failed_save(editor, "Cannot write drawing: PLANT.DRA");
-    editor.type("Q").choose("UPDATE file");
-    EXPECT_EQ(editor.message(2), "existing PLANT.DRA being saved as BACKUP.DRA");
-    EXPECT_EQ(editor.host.folder.read("BACKUP.DRA"), old_plant);
-    EXPECT_NE(editor.host.folder.read("PLANT.DRA"), old_plant);
-    EXPECT_FALSE(editor.drawing().drawing_changed);
+    return text;
+}
+
+// On a disk that fills, the new drawing takes its room first. The old one then becomes the backup under a
+// second name, which takes none, or as a copy, which may no longer fit.
+TEST(Saving, ADiskThatFillsLeavesTheDrawingAndTheBackupWhole) {
+    const std::string old_drawing = drawing_of_pages();
+    struct Case {
+        bool has_other_name;
+        double room_in_drawings;
+        std::string_view message;  // none when the save succeeds
+    };
+    for (const auto& [has_other_name, room_in_drawings, message] :
+         {Case{false, 0.5, "Cannot write drawing: PLANT.DRA"},
+          Case{true, 1.5, "Cannot write backup drawing BACKUP.DRA"}, Case{false, 1.5, ""}}) {
+        SCOPED_TRACE(message);
+        TestEditor editor;
+        const TempFolder& folder = editor.host.folder;
+        const SmallDisk disk(folder.path(), 256 * 1024);
+        if (!disk.is_mounted()) GTEST_SKIP() << "no file system of the test's own can be mounted here";
+        editor.file("PLANT.DRA", old_drawing).file("BACKUP.DRA", "older");
+        if (has_other_name)
+            std::filesystem::create_hard_link(folder.path("PLANT.DRA"), folder.path("OTHER.DRA"));
+        disk.fill("FILLER",
+                  static_cast<std::size_t>(room_in_drawings * static_cast<double>(old_drawing.size())));
+
+        draw_and_quit(editor).choose("UPDATE file");
+
+        if (message.empty()) {
+            EXPECT_FALSE(editor.drawing().drawing_changed);
+            EXPECT_EQ(folder.read("BACKUP.DRA"), old_drawing);
+            EXPECT_THAT(item_records(folder.read("PLANT.DRA")), HasSubstr("\nL 50 10 50 40 "));
+        } else {
+            expect_failed_save(editor, std::string(message), old_drawing);
+            EXPECT_EQ(folder.read("BACKUP.DRA"), "older");
+        }
+        EXPECT_EQ(folder.names().size(), has_other_name ? 4U : 3U);
+    }
+}
+
+// The tests may write any file, so the host says which one is read-only.
+template <const std::string_view& name>
+bool read_only(const char* path, int mode) {
+    return !std::string_view(path).ends_with(name) || (mode & W_OK) == 0;
+}
+
+constexpr std::string_view drawing_file = "/PLANT.DRA";
+constexpr std::string_view backup_file = "/BACKUP.DRA";
+
+TEST(Saving, AFileThatItsUserMayNotWriteLeavesTheDrawingAndTheBackupWhole) {
+    const std::pair<bool (*)(const char*, int), std::string> cases[] = {
+        {read_only<drawing_file>, "Cannot open drawing: PLANT.DRA"},
+        {read_only<backup_file>, "Cannot open backup drawing BACKUP.DRA"},
+    };
+    for (const auto& [may_access, message] : cases) {
+        SCOPED_TRACE(message);
+        TestEditor editor(old_plant);
+        const TempFolder& folder = editor.host.folder;
+        editor.host.files() = Files(folder.path(), {.may_access = may_access});
+        draw_and_quit(editor.file("BACKUP.DRA", "older")).choose("UPDATE file");
+        expect_failed_save(editor, message);
+        EXPECT_EQ(folder.read("BACKUP.DRA"), "older");
+        EXPECT_THAT(folder.names(), ElementsAre("BACKUP.DRA", "PLANT.DRA"));
+    }
 }
 
 TEST(Saving, AFileThatCannotBeOpenedIsReported) {

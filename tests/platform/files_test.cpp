@@ -23,6 +23,11 @@ namespace fs = std::filesystem;
 // As on a file system where a new file has a name from the start.
 constexpr FileHost named_files_only{.unnamed_files = false};
 
+// The names in the folder while a file is written: the new one's too, unless it has none.
+std::size_t names_while_written(const FileHost& host, std::size_t names_beside) {
+    return names_beside + (host.unnamed_files && test_folders_have_unnamed_files() ? 0 : 1);
+}
+
 // The status of a child process that has ended, or nothing after ten seconds, when it is ended by force.
 std::optional<int> end_of(pid_t child) {
     using namespace std::chrono;
@@ -58,6 +63,19 @@ std::optional<int> status_after_signal(const TempFolder& folder, FileHost host, 
     close(started[0]);
     names_while_written = folder.names();
     if (is_ready) kill(child, signal);
+    return end_of(child);
+}
+
+// The status of a child process that does the work and ends, with SIGINT, SIGTERM and SIGHUP as a new
+// process has them.
+template <typename Work>
+std::optional<int> status_after(Work work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        for (const int usual : {SIGINT, SIGTERM, SIGHUP}) std::signal(usual, SIG_DFL);
+        work();
+        _exit(0);
+    }
     return end_of(child);
 }
 
@@ -118,8 +136,7 @@ TEST(Files, AFailedWriteLeavesTheOldFileWholeAndNothingBesideIt) {
 
 TEST(Files, ANewFileHasNoNameUntilItIsWholeOrAHiddenOneWhereItMustHaveOne) {
     const auto rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-    for (const auto& [host, names_while_written] :
-         {std::pair{FileHost{}, 1}, std::pair{named_files_only, 2}}) {
+    for (const FileHost& host : {FileHost{}, named_files_only}) {
         const TempFolder folder;
         folder.write("PLANT.HP", "old");
         fs::permissions(folder.path("PLANT.HP"), rights);
@@ -127,14 +144,14 @@ TEST(Files, ANewFileHasNoNameUntilItIsWholeOrAHiddenOneWhereItMustHaveOne) {
         {
             auto given_up = files.start_writing("plant.hp");
             ASSERT_TRUE(given_up);
-            EXPECT_THAT(folder.names(), SizeIs(names_while_written));
+            EXPECT_THAT(folder.names(), SizeIs(names_while_written(host, 1)));
         }
         EXPECT_THAT(folder.names(), ElementsAre("PLANT.HP"));
 
         auto file = files.start_writing("plant.hp");
         ASSERT_TRUE(file);
         file->append("new");
-        EXPECT_THAT(folder.names(), SizeIs(names_while_written));
+        EXPECT_THAT(folder.names(), SizeIs(names_while_written(host, 1)));
         EXPECT_EQ(file->commit(Durability::SYNCED), WriteResult::WRITTEN);
         const mode_t usual_mask = umask(027);
         EXPECT_EQ(files.write("NEW.HP", "made"), WriteResult::WRITTEN);
@@ -161,11 +178,88 @@ TEST(Files, ASignalHalfWayLeavesTheOldFileWholeAndNothingBesideItAndEndsTheProce
             ASSERT_TRUE(status);
             EXPECT_TRUE(WIFSIGNALED(*status));
             EXPECT_EQ(WTERMSIG(*status), signal);
-            EXPECT_THAT(names_while_written, SizeIs(host.unnamed_files ? 1 : 2));
+            EXPECT_THAT(names_while_written, SizeIs(moxten::names_while_written(host, 1)));
             EXPECT_THAT(folder.names(), ElementsAre("PLANT.HP"));
             EXPECT_EQ(folder.read("PLANT.HP"), "old");
         }
     }
+}
+
+// The signal comes as soon as a hidden name is made, before it is in the table of hidden names, and waits
+// until it is: for a new file with a name from the start, for a whole one that had none, and for the second
+// name that a copy takes before it is renamed over the copy's old file.
+TEST(Files, ASignalAsAHiddenNameIsMadeRemovesItToo) {
+    constexpr FileHost signalled{.hidden_name_made = [] { raise(SIGTERM); }};
+    FileHost named_and_signalled = signalled;
+    named_and_signalled.unnamed_files = false;
+    const auto write = [](const Files& files) {
+        if (auto file = files.start_writing("PLANT.HP")) {
+            file->append("new");
+            (void)file->commit();
+        }
+    };
+    const auto copy = [](const Files& files) { (void)files.copy("PLANT.HP", "BACKUP.HP"); };
+    const std::tuple<std::string_view, FileHost, void (*)(const Files&)> cases[] = {
+        {"a new file with a name", named_and_signalled, write},
+        {"a whole new file", signalled, write},
+        {"a copy", signalled, copy},
+    };
+    for (const auto& [what, host, work] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder folder;
+        folder.write("PLANT.HP", "old");
+        folder.write("BACKUP.HP", "older");
+        const Files files(folder.path(), host);
+
+        const std::optional<int> status = status_after([&] { work(files); });
+
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(WIFSIGNALED(*status));
+        EXPECT_EQ(WTERMSIG(*status), SIGTERM);
+        EXPECT_THAT(folder.names(), ElementsAre("BACKUP.HP", "PLANT.HP"));
+        EXPECT_EQ(folder.read("PLANT.HP"), "old");
+        EXPECT_EQ(folder.read("BACKUP.HP"), "older");
+    }
+}
+
+// As in a program started in the background, or under nohup.
+TEST(Files, AnIgnoredSignalStaysIgnoredWhileAFileIsWritten) {
+    const TempFolder folder;
+    folder.write("PLANT.HP", "old");
+    const Files files(folder.path(), {.unnamed_files = false, .hidden_name_made = [] { raise(SIGINT); }});
+
+    const std::optional<int> status = status_after([&] {
+        std::signal(SIGINT, SIG_IGN);
+        auto file = files.start_writing("PLANT.HP");
+        if (!file) _exit(1);
+        file->append("new");
+        raise(SIGINT);
+        if (file->commit() != WriteResult::WRITTEN) _exit(2);
+        if (std::signal(SIGINT, SIG_IGN) != SIG_IGN) _exit(3);
+    });
+
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_EQ(folder.read("PLANT.HP"), "new");
+    EXPECT_THAT(folder.names(), ElementsAre("PLANT.HP"));
+}
+
+// Each takes the next hidden name that is free.
+TEST(Files, FilesWrittenAtOnceInOneFolderEachHaveAHiddenNameOfTheirOwn) {
+    const TempFolder folder;
+    const Files files(folder.path(), named_files_only);
+    std::vector<ReplacingFile> written;
+    for (const std::string_view name : {"A.HP", "B.HP", "C.HP"}) {
+        auto file = files.start_writing(name);
+        ASSERT_TRUE(file) << name;
+        file->append(name);
+        written.push_back(std::move(*file));
+    }
+    EXPECT_THAT(folder.names(), SizeIs(3));
+    for (ReplacingFile& file : written) EXPECT_EQ(file.commit(), WriteResult::WRITTEN);
+    EXPECT_THAT(folder.names(), ElementsAre("A.HP", "B.HP", "C.HP"));
+    EXPECT_EQ(folder.read("B.HP"), "B.HP");
 }
 
 TEST(Files, AFileWrittenBitByBitReplacesTheOldOneOnlyWhenItIsCommitted) {
@@ -222,12 +316,35 @@ TEST(Files, ACopyOfAFileWithANameOfItsOwnTakesNoRoomAndStaysWhenTheFileIsReplace
     EXPECT_THAT(folder.names(), ElementsAre("BACKUP.DRA", "FOLDER.DRA", "OTHER.DRA", "PLANT.DRA"));
 }
 
+// The tests may write any file, so the host says what is read-only.
+template <const std::string_view& name>
+bool read_only(const char* path, int mode) {
+    return !std::string_view(path).ends_with(name) || (mode & W_OK) == 0;
+}
+
+constexpr std::string_view lib_folder = "/Lib";
+constexpr std::string_view plant_file = "/Lib/PLANT.HP";
+
+TEST(Files, AReadOnlyFileOrFolderIsNotReplaced) {
+    for (bool (*const may_access)(const char*, int) : {read_only<plant_file>, read_only<lib_folder>}) {
+        const TempFolder folder;
+        folder.write("Lib/PLANT.HP", "old");
+        const Files files(folder.path(), {.may_access = may_access});
+
+        EXPECT_FALSE(files.can_write("LIB/PLANT.HP"));
+        EXPECT_EQ(files.write("LIB/PLANT.HP", "new"), WriteResult::CANNOT_OPEN);
+        EXPECT_EQ(files.copy("LIB/PLANT.HP", "LIB/PLANT.HP"), WriteResult::CANNOT_OPEN);
+        EXPECT_EQ(folder.read("Lib/PLANT.HP"), "old");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path("Lib")), fs::directory_iterator()), 1);
+    }
+}
+
 TEST(Files, ACopyIsNoSecondNameOfAFileThatItsUserMayNotReadAndWriteNorOfTheFileItself) {
     const TempFolder folder;
     folder.write("PLANT.DRA", "old");
     // Refused for the file that is copied alone, whose rights are the ones that count.
-    const Files refused(folder.path(), {.may_read_and_write = [](const char* path) {
-                            return !std::string_view(path).ends_with("/PLANT.DRA");
+    const Files refused(folder.path(), {.may_access = [](const char* path, int mode) {
+                            return !std::string_view(path).ends_with("/PLANT.DRA") || mode == R_OK;
                         }});
     EXPECT_EQ(refused.copy("PLANT.DRA", "BACKUP.DRA"), WriteResult::WRITTEN);
     EXPECT_EQ(folder.read("BACKUP.DRA"), "old");

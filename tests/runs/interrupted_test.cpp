@@ -2,7 +2,9 @@
 // left beside it.
 #include <signal.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <numbers>
@@ -21,6 +23,11 @@ namespace {
 
 using testing::ElementsAreArray;
 using testing::EndsWith;
+using testing::StartsWith;
+
+bool is_hidden(const std::string& name) {
+    return name.starts_with(".moxten-");
+}
 
 bool is_stopped(pid_t program) {
     std::ifstream status("/proc/" + std::to_string(program) + "/stat");
@@ -49,8 +56,18 @@ std::optional<ProgramRun> interrupt(const TempFolder& folder, const Interruption
     EXPECT_TRUE(program.poll([&] { return is_stopped(program.id()); }));
     const std::vector<std::string> half_way = written();
     if (half_way.empty()) return std::nullopt;
-    // A new file has no name until it is whole.
-    for (const std::string& path : half_way) EXPECT_THAT(path, EndsWith(" (deleted)"));
+    // Stopped in the instant between the naming of a whole file and its renaming, where a kill leaves it
+    // under a hidden name: as late as when it was done.
+    if (test_folders_have_unnamed_files() && std::ranges::any_of(folder.names(), is_hidden))
+        return std::nullopt;
+    // A new file has no name until it is whole, where the file system allows it, and a hidden one elsewhere.
+    for (const std::string& path : half_way) {
+        if (test_folders_have_unnamed_files()) {
+            EXPECT_THAT(path, EndsWith(" (deleted)"));
+        } else {
+            EXPECT_THAT(std::filesystem::path(path).filename().string(), StartsWith(".moxten-"));
+        }
+    }
     kill(program.id(), interruption.signal);
     kill(program.id(), SIGCONT);
     return program.wait();
@@ -70,6 +87,17 @@ std::optional<std::pair<std::unique_ptr<TempFolder>, ProgramRun>> interrupt_in_n
     }
     ADD_FAILURE() << "the output was always finished before the signal";
     return std::nullopt;
+}
+
+// The names in the folder once the program has ended. A kill leaves the hidden name of a new file behind
+// where it must have one from the start, as nothing can remove it; that one is left out.
+std::vector<std::string> names_left(const TempFolder& folder, int signal) {
+    std::vector<std::string> names = folder.names();
+    const auto hidden = std::ranges::remove_if(names, is_hidden);
+    const bool kill_leaves_one = signal == SIGKILL && !test_folders_have_unnamed_files();
+    EXPECT_EQ(hidden.size(), kill_leaves_one ? 1U : 0U);
+    names.erase(hidden.begin(), hidden.end());
+    return names;
 }
 
 TEST(Interrupted, ToolsLeaveTheirOldOutputWholeAndNothingBesideIt) {
@@ -99,7 +127,7 @@ TEST(Interrupted, ToolsLeaveTheirOldOutputWholeAndNothingBesideIt) {
         const auto& [folder, run] = *interrupted;
 
         EXPECT_EQ(run.exit_code, 128 + interruption.signal) << run.output << run.errors;
-        EXPECT_THAT(folder->names(), ElementsAreArray(names));
+        EXPECT_THAT(names_left(*folder, interruption.signal), ElementsAreArray(names));
         EXPECT_EQ(folder->read(interruption.output), "old output");
     }
 }
@@ -121,6 +149,7 @@ TEST(Interrupted, TheEditorLeavesTheDrawingAndItsBackupWholeAndNothingBesideThem
     for (const int signal : {SIGINT, SIGTERM, SIGKILL}) {
         const auto set_up = [&](const TempFolder& folder) {
             folder.write("PLANT.DRA", drawing);
+            folder.write("BACKUP.DRA", "older");
             folder.write("ALT-K.MAC",
                          "[AbsMove 20 20 0][LMB][RelMove 80 0 0][MMB]\n[MenubarQ 0][MMB]U[Enter]E[Enter]\n");
         };
@@ -131,9 +160,9 @@ TEST(Interrupted, TheEditorLeavesTheDrawingAndItsBackupWholeAndNothingBesideThem
         const auto& [folder, run] = *interrupted;
 
         EXPECT_EQ(run.exit_code, 128 + signal) << run.errors;
-        EXPECT_THAT(folder->names(), ElementsAreArray({"ALT-K.MAC", "BACKUP.DRA", "PLANT.DRA"}));
+        EXPECT_THAT(names_left(*folder, signal), ElementsAreArray({"ALT-K.MAC", "BACKUP.DRA", "PLANT.DRA"}));
         EXPECT_EQ(folder->read("PLANT.DRA"), drawing);
-        EXPECT_EQ(folder->read("BACKUP.DRA"), drawing);
+        EXPECT_EQ(folder->read("BACKUP.DRA"), "older");
     }
 }
 

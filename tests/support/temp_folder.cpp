@@ -1,6 +1,8 @@
 #include "support/temp_folder.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -53,6 +55,16 @@ std::vector<std::string> TempFolder::names() const {
     for (const auto& entry : fs::directory_iterator(path_)) found.push_back(entry.path().filename());
     std::sort(found.begin(), found.end());
     return found;
+}
+
+bool test_folders_have_unnamed_files() {
+    static const bool answer = [] {
+        const int descriptor =
+            open(fs::temp_directory_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (descriptor >= 0) close(descriptor);
+        return descriptor >= 0 && access("/proc/self/fd", X_OK) == 0;
+    }();
+    return answer;
 }
 
 std::string read_file(const std::string& path) {

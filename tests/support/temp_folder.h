@@ -30,6 +30,9 @@ private:
     std::string path_;
 };
 
+// Whether the file system of the test folders gives files without a name, as the programs ask it; asked once.
+bool test_folders_have_unnamed_files();
+
 // The bytes of a file; a missing one is an error of the test.
 std::string read_file(const std::string& path);
 
