@@ -48,6 +48,13 @@ std::vector<DrawItem*> links_of(const DrawItem& unit, const std::vector<Connecti
     return links;
 }
 
+std::size_t links_at(const std::vector<ConnectionPoint*>& points,
+                     std::vector<DrawItem*> ConnectionPoint::*list) {
+    std::size_t links = 0;
+    for (const ConnectionPoint* point : points) links += (point->*list).size();
+    return links;
+}
+
 }  // namespace
 
 StreamsAtPoint count_streams_at_point(const std::vector<DrawItem*>& links) {
@@ -107,16 +114,58 @@ StreamOrigin stream_origin(const Flowsheet& flowsheet, DrawItem& line) {
     const ConnectionPoint& point = start_of(*first);
     DrawItem* unit = feeding_unit(point);
     const auto* polygon = unit != nullptr ? &unit->as<UnitPolygon>() : nullptr;
-    const std::vector<DrawItem*> outlets =
-        polygon != nullptr ? outlet_streams(*polygon) : streams_in(point.out_list);
-    // The port is that of the stream's connection line.
+    const StreamNumbers::Place port = outlet_place(flowsheet, point, unit, *first);
     return {
         .first_line = first,
         .point = &point,
         .unit = unit,
-        .port = stream_number(polygon != nullptr ? outlet_links(*unit) : outlets, *first),
-        .outlet_count = static_cast<int>(outlets.size()),
+        .port = port.number,
+        .outlet_count = port.count,
         .has_inlet = polygon != nullptr ? polygon->classification.inlet_count > 0 : !point.in_list.empty()};
+}
+
+// The port is that of the stream's connection line.
+StreamNumbers::Place outlet_place(const Flowsheet& flowsheet, const ConnectionPoint& point,
+                                  const DrawItem* unit, const DrawItem& line) {
+    const auto numbered = [&] {
+        if (unit == nullptr) {
+            std::vector<DrawItem*> outlets = streams_in(point.out_list);
+            const auto count = static_cast<int>(outlets.size());
+            return std::pair{std::move(outlets), count};
+        }
+        const auto& polygon = unit->as<UnitPolygon>();
+        return std::pair{outlet_links(*unit), static_cast<int>(outlet_streams(polygon).size())};
+    };
+    const std::size_t links = unit == nullptr
+                                  ? point.out_list.size()
+                                  : links_at(unit->as<UnitPolygon>().outlets, &ConnectionPoint::out_list);
+    if (links <= StreamNumbers::most_plainly_searched) {
+        const auto [streams, count] = numbered();
+        return {stream_number(streams, line), count};
+    }
+    return flowsheet.stream_numbers().find(unit != nullptr ? static_cast<const void*>(unit) : &point, 0, line,
+                                           numbered);
+}
+
+StreamNumbers::Place inlet_place(const Flowsheet& flowsheet, const ConnectionPoint& point,
+                                 const DrawItem* unit, const DrawItem& line) {
+    const auto numbered = [&] {
+        std::vector<DrawItem*> inlets =
+            unit != nullptr ? inlet_streams(unit->as<UnitPolygon>()) : point.in_list;
+        const auto count = static_cast<int>(inlets.size());
+        return std::pair{std::move(inlets), count};
+    };
+    const std::size_t links = unit == nullptr
+                                  ? point.in_list.size()
+                                  : links_at(unit->as<UnitPolygon>().inlets, &ConnectionPoint::in_list);
+    if (links <= StreamNumbers::most_plainly_searched) {
+        if (unit == nullptr)
+            return {stream_number(point.in_list, line), static_cast<int>(point.in_list.size())};
+        const auto [streams, count] = numbered();
+        return {stream_number(streams, line), count};
+    }
+    return flowsheet.stream_numbers().find(unit != nullptr ? static_cast<const void*>(unit) : &point, 1, line,
+                                           numbered);
 }
 
 int stream_number(const std::vector<DrawItem*>& streams, const DrawItem& stream) {

@@ -11,6 +11,9 @@
 namespace moxten {
 namespace {
 
+// An owner with more elements than this has them sorted by name as well.
+constexpr std::size_t most_plainly_searched = 16;
+
 // An element keeps only the beginning of a long name.
 std::string_view as_element_name(std::string_view variable) {
     return trimmed(variable.substr(0, max_name_length));
@@ -33,10 +36,11 @@ bool is_variable_of(const Flowsheet& flowsheet, const DrawItem& entity, std::str
 void SpecIndex::rebuild() {
     listed_.clear();
     by_owner_serial_.clear();
-    DrawingGlobals& drawing = flowsheet_.drawing();
-    for (DrawItem* item : drawing.elements.items.of_kind(ITEM_CONTROL_ELEMENT)) {
+    later_.clear();
+    by_name_.clear();
+    for (DrawItem* item : flowsheet_.drawing().elements.items.of_kind(ITEM_CONTROL_ELEMENT)) {
+        if (!is_listed(*item)) continue;
         const auto& control = item->as<ControlElement>();
-        if (drawing.layers.dormant[control.layer] || control.owner == nullptr) continue;
         listed_.push_back({item, control.owner, control.name, control.spec_kind()});
         const Serial owner = control.owner->serial();
         if (owner >= by_owner_serial_.size()) by_owner_serial_.resize(owner + 1);
@@ -52,22 +56,83 @@ void SpecIndex::rebuild() {
     std::vector<Listed> in_order(listed_.size());
     for (const Listed& listed : listed_) in_order[next_place[listed.owner->serial()]++] = listed;
     listed_ = std::move(in_order);
+    for (Owned& owned : by_owner_serial_) {
+        if (owned.count > most_plainly_searched) index_names(owned);
+    }
+}
+
+bool SpecIndex::is_listed(const DrawItem& element) const {
+    const auto& control = element.as<ControlElement>();
+    return !flowsheet_.drawing().layers.dormant[control.layer] && control.owner != nullptr;
+}
+
+void SpecIndex::index_names(Owned& owned) {
+    std::vector<Named>& names = by_name_.emplace_back();
+    owned.names = by_name_.size();
+    for (std::size_t place = owned.first; place < owned.first + owned.count; ++place) {
+        names.push_back({listed_[place].name, place});
+    }
+    std::ranges::stable_sort(names, {}, &Named::name);
+}
+
+void SpecIndex::add(DrawItem& element) {
+    if (!is_listed(element)) return;
+    const auto& control = element.as<ControlElement>();
+    const Serial owner = control.owner->serial();
+    if (owner >= by_owner_serial_.size()) by_owner_serial_.resize(owner + 1);
+    Owned& owned = by_owner_serial_[owner];
+    if (owned.later == 0) {
+        later_.emplace_back();
+        owned.later = later_.size();
+    }
+    later_[owned.later - 1].push_back({&element, control.owner, control.name, control.spec_kind()});
+}
+
+void SpecIndex::remove(const DrawItem* element, const DrawItem& owner) {
+    if (owner.serial() >= by_owner_serial_.size()) return;
+    const Owned& owned = by_owner_serial_[owner.serial()];
+    for (Listed& listed : std::span(listed_).subspan(owned.first, owned.count)) {
+        if (listed.element == element) listed.element = nullptr;
+    }
+    if (owned.later == 0) return;
+    for (Listed& listed : later_[owned.later - 1]) {
+        if (listed.element == element) listed.element = nullptr;
+    }
 }
 
 VariableSpecs SpecIndex::find_variable_specs(std::string_view name, DrawItem& entity) const {
     VariableSpecs specs;
     const std::string_view element_name = as_element_name(name);
+    std::vector<std::size_t> places;
     for (const DrawItem* owner :
          entity.is<StreamLine>() ? stream_run(flowsheet_, entity) : std::vector{&entity}) {
         if (owner->serial() >= by_owner_serial_.size()) continue;
         const Owned& owned = by_owner_serial_[owner->serial()];
-        for (const Listed& listed : std::span(listed_).subspan(owned.first, owned.count)) {
-            if (!stands_for(listed, element_name)) continue;
-            if (listed.kind == SpecKind::SPEC_DELETED) specs.deleted.push_back(listed.element);
-            if (!spec_keyword(listed.kind).empty()) specs.counted.push_back(listed.element);
+        if (owned.names == 0) {
+            for (const Listed& listed : std::span(listed_).subspan(owned.first, owned.count)) {
+                add_found(listed, element_name, specs);
+            }
+        } else if (!element_name.empty()) {
+            // Only an element whose name begins with the one sought can stand for it.
+            const std::vector<Named>& names = by_name_[owned.names - 1];
+            places.clear();
+            for (auto named = std::ranges::lower_bound(names, element_name, {}, &Named::name);
+                 named != names.end() && named->name.starts_with(element_name); ++named) {
+                places.push_back(named->place);
+            }
+            std::ranges::sort(places);
+            for (const std::size_t place : places) add_found(listed_[place], element_name, specs);
         }
+        if (owned.later == 0) continue;
+        for (const Listed& listed : later_[owned.later - 1]) add_found(listed, element_name, specs);
     }
     return specs;
+}
+
+void SpecIndex::add_found(const Listed& listed, std::string_view name, VariableSpecs& specs) const {
+    if (listed.element == nullptr || !stands_for(listed, name)) return;
+    if (listed.kind == SpecKind::SPEC_DELETED) specs.deleted.push_back(listed.element);
+    if (!spec_keyword(listed.kind).empty()) specs.counted.push_back(listed.element);
 }
 
 // A longer name counts too, unless it is that of another variable.

@@ -12,14 +12,21 @@ class SpecIndex {
 public:
     explicit SpecIndex(const Flowsheet& flowsheet) : flowsheet_(flowsheet) { rebuild(); }
 
-    // Needed whenever control elements may have been made or deleted.
+    // Needed whenever control elements may have been made or deleted, apart from the two changes below.
     void rebuild();
+
+    // The element has just been made, the newest of all items.
+    void add(DrawItem& element);
+
+    // The element, which stood on the owner, has been deleted and was the only item to go.
+    void remove(const DrawItem* element, const DrawItem& owner);
 
     // On a unit, or on a stream line and those that follow it through elbows.
     VariableSpecs find_variable_specs(std::string_view name, DrawItem& entity) const;
 
 private:
-    // What the search asks of an element, kept together so that it does not have to visit the element.
+    // What the search asks of an element, kept together so that it does not have to visit the element. A
+    // deleted element leaves its place empty.
     struct Listed {
         DrawItem* element;
         const DrawItem* owner;
@@ -27,11 +34,23 @@ private:
         SpecKind kind;
     };
 
+    // An owner's elements in the order of the items: those of the last rebuild, then those made since.
     struct Owned {
         std::size_t first = 0;
         std::size_t count = 0;
+        std::size_t later = 0;  // 1 + the index of its list in `later_`; 0 while there is none
+        std::size_t names = 0;  // 1 + the index of its list in `by_name_`, for an owner with many elements
     };
 
+    // The place of one of an owner's elements in `listed_`, for a search by the beginning of its name.
+    struct Named {
+        std::string_view name;
+        std::size_t place;
+    };
+
+    bool is_listed(const DrawItem& element) const;
+    void index_names(Owned& owned);
+    void add_found(const Listed& listed, std::string_view name, VariableSpecs& specs) const;
     bool stands_for(const Listed& listed, std::string_view name) const;
 
     const Flowsheet& flowsheet_;
@@ -39,6 +58,8 @@ private:
     // The elements of each owner, one after the other in the order of the items; found by the owner's serial.
     std::vector<Listed> listed_;
     std::vector<Owned> by_owner_serial_;
+    std::vector<std::vector<Listed>> later_;
+    std::vector<std::vector<Named>> by_name_;  // sorted by name
 };
 
 }  // namespace moxten
