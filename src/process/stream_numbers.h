@@ -1,5 +1,6 @@
-// The place of a stream among the many inlets or outlets of one unit or point, without going through them
-// each time that one is asked for. The streams of a flowsheet stay as they are while it lives.
+// The place of a stream among the many inlets or outlets of one unit or point, and the unit that a crowded
+// point belongs to, without going through them each time that one is asked for. The streams of a flowsheet
+// stay as they are while it lives.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "common/draw_item.h"
+#include "common/element_records.h"
 
 namespace moxten {
 
@@ -38,6 +40,9 @@ public:
         return {found == table.numbers.end() ? 0 : found->second, table.count};
     }
 
+    // As `moxten::feeding_unit`, which goes through both of the point's lists.
+    DrawItem* feeding_unit(const ConnectionPoint& point) const;
+
 private:
     struct Table {
         std::unordered_map<const DrawItem*, int> numbers;
@@ -45,6 +50,7 @@ private:
     };
 
     mutable std::map<std::pair<const void*, int>, Table> tables_;
+    mutable std::unordered_map<const ConnectionPoint*, DrawItem*> feeding_units_;
 };
 
 }  // namespace moxten

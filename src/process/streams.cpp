@@ -48,11 +48,12 @@ std::vector<DrawItem*> links_of(const DrawItem& unit, const std::vector<Connecti
     return links;
 }
 
-std::size_t links_at(const std::vector<ConnectionPoint*>& points,
-                     std::vector<DrawItem*> ConnectionPoint::*list) {
+bool has_few_links(const std::vector<ConnectionPoint*>& points,
+                   std::vector<DrawItem*> ConnectionPoint::*list) {
+    if (points.size() > StreamNumbers::most_plainly_searched) return false;
     std::size_t links = 0;
     for (const ConnectionPoint* point : points) links += (point->*list).size();
-    return links;
+    return links <= StreamNumbers::most_plainly_searched;
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ StreamOrigin stream_origin(const Flowsheet& flowsheet, DrawItem& line) {
     }
 
     const ConnectionPoint& point = start_of(*first);
-    DrawItem* unit = feeding_unit(point);
+    DrawItem* unit = flowsheet.stream_numbers().feeding_unit(point);
     const auto* polygon = unit != nullptr ? &unit->as<UnitPolygon>() : nullptr;
     const StreamNumbers::Place port = outlet_place(flowsheet, point, unit, *first);
     return {
@@ -136,10 +137,10 @@ StreamNumbers::Place outlet_place(const Flowsheet& flowsheet, const ConnectionPo
         const auto& polygon = unit->as<UnitPolygon>();
         return std::pair{outlet_links(*unit), static_cast<int>(outlet_streams(polygon).size())};
     };
-    const std::size_t links = unit == nullptr
-                                  ? point.out_list.size()
-                                  : links_at(unit->as<UnitPolygon>().outlets, &ConnectionPoint::out_list);
-    if (links <= StreamNumbers::most_plainly_searched) {
+    const bool is_plain = unit == nullptr
+                              ? point.out_list.size() <= StreamNumbers::most_plainly_searched
+                              : has_few_links(unit->as<UnitPolygon>().outlets, &ConnectionPoint::out_list);
+    if (is_plain) {
         const auto [streams, count] = numbered();
         return {stream_number(streams, line), count};
     }
@@ -155,12 +156,13 @@ StreamNumbers::Place inlet_place(const Flowsheet& flowsheet, const ConnectionPoi
         const auto count = static_cast<int>(inlets.size());
         return std::pair{std::move(inlets), count};
     };
-    const std::size_t links = unit == nullptr
-                                  ? point.in_list.size()
-                                  : links_at(unit->as<UnitPolygon>().inlets, &ConnectionPoint::in_list);
-    if (links <= StreamNumbers::most_plainly_searched) {
-        if (unit == nullptr)
+    const bool is_plain = unit == nullptr
+                              ? point.in_list.size() <= StreamNumbers::most_plainly_searched
+                              : has_few_links(unit->as<UnitPolygon>().inlets, &ConnectionPoint::in_list);
+    if (is_plain) {
+        if (unit == nullptr) {
             return {stream_number(point.in_list, line), static_cast<int>(point.in_list.size())};
+        }
         const auto [streams, count] = numbered();
         return {stream_number(streams, line), count};
     }

@@ -1,6 +1,6 @@
 #include "process/generator/spec_checks.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 #include "common/text.h"
 #include "model/network/walks.h"
@@ -157,30 +157,29 @@ void SpecChecks::satisfy_free_variables(const Check& check, int missing) {
         is_always_asked(check.block, check.variable) || (is_group_variable(check.block, check.variable) &&
                                                          has_prefix_nocase("OPTIMIZE", check.variable.name));
     const ItemList& items = generation_.flowsheet.drawing().elements.items;
-    for (DrawItem* entity : check.entities) free.places.push_back(find_place(check, *entity));
+    std::unordered_multimap<const DrawItem*, std::size_t> place_of;
+    for (DrawItem* entity : check.entities) {
+        place_of.emplace(entity, free.places.size());
+        free.places.push_back(find_place(check, *entity));
+    }
     for (free.missing = missing; free.missing > 0; --free.missing) {
         const std::size_t items_before = items.size();
         free.last_element = generation_.user.satisfy_free_variable(free);
         if (free.last_element == nullptr) throw GenerationStopped();
-        if (items.size() == items_before + 1 && items.last() == free.last_element) {
+        const bool is_only_change = items.size() == items_before + 1 && items.last() == free.last_element;
+        const auto [first, last] = place_of.equal_range(free.last_element->as<ControlElement>().owner);
+        if (is_only_change && first != last) {
+            // It counts for the place that it stands on alone.
             index_.add(*free.last_element);
-            update_places(check, free);
+            for (auto place = first; place != last; ++place) {
+                free.places[place->second] = find_place(check, *free.places[place->second].entity);
+            }
         } else {
             index_.rebuild();
             for (SpecPlace& place : free.places) place = find_place(check, *place.entity);
         }
         write_control_statements(generation_, targets_, check.block.unit_class, check.variable.kind,
                                  *free.last_element);
-    }
-}
-
-// An element counts for the place that it stands on. Where it stands on none of them, any may have changed.
-void SpecChecks::update_places(const Check& check, FreeVariable& free) const {
-    const DrawItem* owner = free.last_element->as<ControlElement>().owner;
-    const bool is_among_places =
-        std::ranges::any_of(free.places, [owner](const SpecPlace& place) { return place.entity == owner; });
-    for (SpecPlace& place : free.places) {
-        if (!is_among_places || place.entity == owner) place = find_place(check, *place.entity);
     }
 }
 

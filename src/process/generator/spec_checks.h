@@ -39,7 +39,6 @@ private:
     void report_doubles(const SpecPlace& place) const;
     void delete_surplus(DrawItem& element);
     void satisfy_free_variables(const Check& check, int missing);
-    void update_places(const Check& check, FreeVariable& free) const;
 
     Generation& generation_;
     const Targets& targets_;

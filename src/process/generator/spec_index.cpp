@@ -19,19 +19,29 @@ std::string_view as_element_name(std::string_view variable) {
     return trimmed(variable.substr(0, max_name_length));
 }
 
-bool is_variable_of(const Flowsheet& flowsheet, const DrawItem& entity, std::string_view name) {
+}  // namespace
+
+bool SpecIndex::is_variable_of(const DrawItem& entity, std::string_view name) const {
     const auto has_name = [name](const auto& variable) { return as_element_name(variable.name) == name; };
     const auto is_name = [name](std::string_view word) { return word == name; };
     if (entity.is<StreamLine>()) {
-        return name == "PHASE" || std::ranges::any_of(ComponentPhaseTable, is_name) ||
-               std::ranges::any_of(flowsheet.fluid_of(entity).variables, has_name);
+        if (name == "PHASE" || std::ranges::any_of(ComponentPhaseTable, is_name)) return true;
+        const Fluid& fluid = flowsheet_.fluid_of(entity);
+        if (fluid.variables.size() <= most_plainly_searched)
+            return std::ranges::any_of(fluid.variables, has_name);
+        const auto [known, is_new] = fluid_names_.try_emplace(&fluid);
+        if (is_new) {
+            for (const StreamVariable& variable : fluid.variables) {
+                known->second.insert(as_element_name(variable.name));
+            }
+        }
+        return known->second.contains(name);
     }
+    const Flowsheet& flowsheet = flowsheet_;
     return std::ranges::any_of(equipment_parameters(flowsheet, entity), has_name) ||
            std::ranges::any_of(group_variables(flowsheet.group_of(entity)), has_name) ||
            (get_unit_class(entity) == UnitType::REACTOR && std::ranges::any_of(reaction_variables, is_name));
 }
-
-}  // namespace
 
 void SpecIndex::rebuild() {
     listed_.clear();
@@ -138,7 +148,7 @@ void SpecIndex::add_found(const Listed& listed, std::string_view name, VariableS
 // A longer name counts too, unless it is that of another variable.
 bool SpecIndex::stands_for(const Listed& listed, std::string_view name) const {
     return has_prefix(name, listed.name) &&
-           (listed.name == name || !is_variable_of(flowsheet_, *listed.owner, listed.name));
+           (listed.name == name || !is_variable_of(*listed.owner, listed.name));
 }
 
 }  // namespace moxten

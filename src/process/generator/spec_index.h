@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "process/generator/free_variable.h"
@@ -52,6 +54,7 @@ private:
     void index_names(Owned& owned);
     void add_found(const Listed& listed, std::string_view name, VariableSpecs& specs) const;
     bool stands_for(const Listed& listed, std::string_view name) const;
+    bool is_variable_of(const DrawItem& entity, std::string_view name) const;
 
     const Flowsheet& flowsheet_;
 
@@ -60,6 +63,9 @@ private:
     std::vector<Owned> by_owner_serial_;
     std::vector<std::vector<Listed>> later_;
     std::vector<std::vector<Named>> by_name_;  // sorted by name
+
+    // The names of the variables of a fluid that has many, as elements give them.
+    mutable std::unordered_map<const Fluid*, std::unordered_set<std::string_view>> fluid_names_;
 };
 
 }  // namespace moxten
