@@ -126,9 +126,16 @@ SegmentIndex::CellSpan SegmentIndex::cells_near(const Entry& entry) const {
 
 template <typename Visit>
 void SegmentIndex::visit_cells(const Entry& entry, const CellSpan& span, Visit visit) const {
+    if (!span.banded) {
+        for (std::size_t row = span.first_row; row <= span.last_row; ++row) {
+            for (std::size_t column = span.first_column; column <= span.last_column; ++column) {
+                visit(row * columns_ + column);
+            }
+        }
+        return;
+    }
     for (std::size_t column = span.first_column; column <= span.last_column; ++column) {
-        const auto [first_row, last_row] =
-            span.banded ? rows_near(entry, column, span) : std::pair{span.first_row, span.last_row};
+        const auto [first_row, last_row] = rows_near(entry, column, span);
         for (std::size_t row = first_row; row <= last_row; ++row) visit(row * columns_ + column);
     }
 }
