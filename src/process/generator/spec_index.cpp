@@ -104,6 +104,11 @@ void SpecIndex::remove(const DrawItem* element, const DrawItem& owner) {
     for (Listed& listed : std::span(listed_).subspan(owned.first, owned.count)) {
         if (listed.element == element) listed.element = nullptr;
     }
+    // Its name has gone with it.
+    if (owned.names != 0) {
+        std::erase_if(by_name_[owned.names - 1],
+                      [&](const Named& named) { return listed_[named.place].element == nullptr; });
+    }
     if (owned.later == 0) return;
     for (Listed& listed : later_[owned.later - 1]) {
         if (listed.element == element) listed.element = nullptr;
