@@ -4,9 +4,11 @@
 
 namespace moxten {
 
-DrawItem* StreamNumbers::feeding_unit(const ConnectionPoint& point) const {
-    if (point.in_list.size() + point.out_list.size() <= most_plainly_searched)
-        return moxten::feeding_unit(point);
+DrawItem* StreamNumbers::plain_feeding_unit(const ConnectionPoint& point) {
+    return moxten::feeding_unit(point);
+}
+
+DrawItem* StreamNumbers::known_feeding_unit(const ConnectionPoint& point) const {
     const auto [known, is_new] = feeding_units_.try_emplace(&point);
     if (is_new) known->second = moxten::feeding_unit(point);
     return known->second;

@@ -41,9 +41,16 @@ public:
     }
 
     // As `moxten::feeding_unit`, which goes through both of the point's lists.
-    DrawItem* feeding_unit(const ConnectionPoint& point) const;
+    DrawItem* feeding_unit(const ConnectionPoint& point) const {
+        return point.in_list.size() + point.out_list.size() <= most_plainly_searched
+                   ? plain_feeding_unit(point)
+                   : known_feeding_unit(point);
+    }
 
 private:
+    static DrawItem* plain_feeding_unit(const ConnectionPoint& point);
+    DrawItem* known_feeding_unit(const ConnectionPoint& point) const;
+
     struct Table {
         std::unordered_map<const DrawItem*, int> numbers;
         int count = 0;

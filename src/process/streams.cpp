@@ -56,6 +56,27 @@ bool has_few_links(const std::vector<ConnectionPoint*>& points,
     return links <= StreamNumbers::most_plainly_searched;
 }
 
+bool is_stream(const DrawItem& link) {
+    return link.is<StreamLine>();
+}
+
+// Numbers a line among the links that a list of them would hold, and counts others, without making the lists.
+struct Walk {
+    StreamNumbers::Place place;
+    int position = 0;
+
+    template <typename Numbered, typename Counted>
+    void along(const std::vector<DrawItem*>& links, const DrawItem& line, Numbered numbered,
+               Counted counted) {
+        for (const DrawItem* link : links) {
+            if (counted(*link)) ++place.count;
+            if (!numbered(*link)) continue;
+            ++position;
+            if (place.number == 0 && link == &line) place.number = position;
+        }
+    }
+};
+
 }  // namespace
 
 StreamsAtPoint count_streams_at_point(const std::vector<DrawItem*>& links) {
@@ -128,46 +149,53 @@ StreamOrigin stream_origin(const Flowsheet& flowsheet, DrawItem& line) {
 // The port is that of the stream's connection line.
 StreamNumbers::Place outlet_place(const Flowsheet& flowsheet, const ConnectionPoint& point,
                                   const DrawItem* unit, const DrawItem& line) {
-    const auto numbered = [&] {
-        if (unit == nullptr) {
+    if (unit == nullptr) {
+        if (point.out_list.size() <= StreamNumbers::most_plainly_searched) {
+            Walk walk;
+            walk.along(point.out_list, line, is_stream, is_stream);
+            return walk.place;
+        }
+        return flowsheet.stream_numbers().find(&point, 0, line, [&] {
             std::vector<DrawItem*> outlets = streams_in(point.out_list);
             const auto count = static_cast<int>(outlets.size());
             return std::pair{std::move(outlets), count};
-        }
-        const auto& polygon = unit->as<UnitPolygon>();
-        return std::pair{outlet_links(*unit), static_cast<int>(outlet_streams(polygon).size())};
-    };
-    const bool is_plain = unit == nullptr
-                              ? point.out_list.size() <= StreamNumbers::most_plainly_searched
-                              : has_few_links(unit->as<UnitPolygon>().outlets, &ConnectionPoint::out_list);
-    if (is_plain) {
-        const auto [streams, count] = numbered();
-        return {stream_number(streams, line), count};
+        });
     }
-    return flowsheet.stream_numbers().find(unit != nullptr ? static_cast<const void*>(unit) : &point, 0, line,
-                                           numbered);
+    const auto& polygon = unit->as<UnitPolygon>();
+    if (has_few_links(polygon.outlets, &ConnectionPoint::out_list)) {
+        const auto is_link = [unit](const DrawItem& link) { return &link != unit; };
+        Walk walk;
+        for (const ConnectionPoint* outlet : polygon.outlets)
+            walk.along(outlet->out_list, line, is_link, is_stream);
+        return walk.place;
+    }
+    return flowsheet.stream_numbers().find(unit, 0, line, [&] {
+        return std::pair{outlet_links(*unit), static_cast<int>(outlet_streams(polygon).size())};
+    });
 }
 
 StreamNumbers::Place inlet_place(const Flowsheet& flowsheet, const ConnectionPoint& point,
                                  const DrawItem* unit, const DrawItem& line) {
-    const auto numbered = [&] {
-        std::vector<DrawItem*> inlets =
-            unit != nullptr ? inlet_streams(unit->as<UnitPolygon>()) : point.in_list;
-        const auto count = static_cast<int>(inlets.size());
-        return std::pair{std::move(inlets), count};
-    };
-    const bool is_plain = unit == nullptr
-                              ? point.in_list.size() <= StreamNumbers::most_plainly_searched
-                              : has_few_links(unit->as<UnitPolygon>().inlets, &ConnectionPoint::in_list);
-    if (is_plain) {
-        if (unit == nullptr) {
+    if (unit == nullptr) {
+        if (point.in_list.size() <= StreamNumbers::most_plainly_searched) {
             return {stream_number(point.in_list, line), static_cast<int>(point.in_list.size())};
         }
-        const auto [streams, count] = numbered();
-        return {stream_number(streams, line), count};
+        return flowsheet.stream_numbers().find(&point, 1, line, [&] {
+            return std::pair{point.in_list, static_cast<int>(point.in_list.size())};
+        });
     }
-    return flowsheet.stream_numbers().find(unit != nullptr ? static_cast<const void*>(unit) : &point, 1, line,
-                                           numbered);
+    const auto& polygon = unit->as<UnitPolygon>();
+    if (has_few_links(polygon.inlets, &ConnectionPoint::in_list)) {
+        Walk walk;
+        for (const ConnectionPoint* inlet : polygon.inlets)
+            walk.along(inlet->in_list, line, is_stream, is_stream);
+        return walk.place;
+    }
+    return flowsheet.stream_numbers().find(unit, 1, line, [&] {
+        std::vector<DrawItem*> inlets = inlet_streams(polygon);
+        const auto count = static_cast<int>(inlets.size());
+        return std::pair{std::move(inlets), count};
+    });
 }
 
 int stream_number(const std::vector<DrawItem*>& streams, const DrawItem& stream) {

@@ -1,6 +1,7 @@
 #include "process/generator/spec_index.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "common/text.h"
@@ -17,6 +18,10 @@ constexpr std::size_t most_plainly_searched = 16;
 // An element keeps only the beginning of a long name.
 std::string_view as_element_name(std::string_view variable) {
     return trimmed(variable.substr(0, max_name_length));
+}
+
+bool is_listed(const DrawingGlobals& drawing, const ControlElement& control) {
+    return !drawing.layers.dormant[control.layer] && control.owner != nullptr;
 }
 
 }  // namespace
@@ -48,9 +53,10 @@ void SpecIndex::rebuild() {
     by_owner_serial_.clear();
     later_.clear();
     by_name_.clear();
-    for (DrawItem* item : flowsheet_.drawing().elements.items.of_kind(ITEM_CONTROL_ELEMENT)) {
-        if (!is_listed(*item)) continue;
+    const DrawingGlobals& drawing = flowsheet_.drawing();
+    for (DrawItem* item : drawing.elements.items.of_kind(ITEM_CONTROL_ELEMENT)) {
         const auto& control = item->as<ControlElement>();
+        if (!is_listed(drawing, control)) continue;
         listed_.push_back({item, control.owner, control.name, control.spec_kind()});
         const Serial owner = control.owner->serial();
         if (owner >= by_owner_serial_.size()) by_owner_serial_.resize(owner + 1);
@@ -58,7 +64,7 @@ void SpecIndex::rebuild() {
     }
 
     std::vector<std::size_t> next_place;
-    std::size_t place = 0;
+    std::uint32_t place = 0;
     for (Owned& owned : by_owner_serial_) {
         next_place.push_back(owned.first = place);
         place += owned.count;
@@ -71,14 +77,13 @@ void SpecIndex::rebuild() {
     }
 }
 
-bool SpecIndex::is_listed(const DrawItem& element) const {
-    const auto& control = element.as<ControlElement>();
-    return !flowsheet_.drawing().layers.dormant[control.layer] && control.owner != nullptr;
-}
-
 void SpecIndex::index_names(Owned& owned) {
-    std::vector<Named>& names = by_name_.emplace_back();
-    owned.names = by_name_.size();
+    if (owned.names == 0) {
+        by_name_.emplace_back();
+        owned.names = static_cast<std::uint32_t>(by_name_.size());
+    }
+    std::vector<Named>& names = by_name_[owned.names - 1];
+    names.clear();
     for (std::size_t place = owned.first; place < owned.first + owned.count; ++place) {
         names.push_back({listed_[place].name, place});
     }
@@ -86,66 +91,71 @@ void SpecIndex::index_names(Owned& owned) {
 }
 
 void SpecIndex::add(DrawItem& element) {
-    if (!is_listed(element)) return;
     const auto& control = element.as<ControlElement>();
+    if (!is_listed(flowsheet_.drawing(), control)) return;
     const Serial owner = control.owner->serial();
     if (owner >= by_owner_serial_.size()) by_owner_serial_.resize(owner + 1);
     Owned& owned = by_owner_serial_[owner];
     if (owned.later == 0) {
         later_.emplace_back();
-        owned.later = later_.size();
+        owned.later = static_cast<std::uint32_t>(later_.size());
     }
     later_[owned.later - 1].push_back({&element, control.owner, control.name, control.spec_kind()});
 }
 
+// The owner's run closes up behind it; the place left over at its end is never looked at again.
 void SpecIndex::remove(const DrawItem* element, const DrawItem& owner) {
     if (owner.serial() >= by_owner_serial_.size()) return;
-    const Owned& owned = by_owner_serial_[owner.serial()];
-    for (Listed& listed : std::span(listed_).subspan(owned.first, owned.count)) {
-        if (listed.element == element) listed.element = nullptr;
+    Owned& owned = by_owner_serial_[owner.serial()];
+    const auto run = std::span(listed_).subspan(owned.first, owned.count);
+    if (const auto found = std::ranges::find(run, element, &Listed::element); found != run.end()) {
+        std::move(found + 1, run.end(), found);
+        --owned.count;
+        if (owned.names != 0) index_names(owned);
     }
-    // Its name has gone with it.
-    if (owned.names != 0) {
-        std::erase_if(by_name_[owned.names - 1],
-                      [&](const Named& named) { return listed_[named.place].element == nullptr; });
-    }
-    if (owned.later == 0) return;
-    for (Listed& listed : later_[owned.later - 1]) {
-        if (listed.element == element) listed.element = nullptr;
-    }
+    if (owned.later != 0)
+        std::erase_if(later_[owned.later - 1],
+                      [&](const Listed& listed) { return listed.element == element; });
 }
 
 VariableSpecs SpecIndex::find_variable_specs(std::string_view name, DrawItem& entity) const {
     VariableSpecs specs;
     const std::string_view element_name = as_element_name(name);
-    std::vector<std::size_t> places;
     for (const DrawItem* owner :
          entity.is<StreamLine>() ? stream_run(flowsheet_, entity) : std::vector{&entity}) {
         if (owner->serial() >= by_owner_serial_.size()) continue;
         const Owned& owned = by_owner_serial_[owner->serial()];
-        if (owned.names == 0) {
+        if (owned.names != 0) {
+            find_by_name(owned, element_name, specs);
+        } else {
             for (const Listed& listed : std::span(listed_).subspan(owned.first, owned.count)) {
-                add_found(listed, element_name, specs);
+                if (!stands_for(listed, element_name)) continue;
+                if (listed.kind == SpecKind::SPEC_DELETED) specs.deleted.push_back(listed.element);
+                if (!spec_keyword(listed.kind).empty()) specs.counted.push_back(listed.element);
             }
-        } else if (!element_name.empty()) {
-            // Only an element whose name begins with the one sought can stand for it.
-            const std::vector<Named>& names = by_name_[owned.names - 1];
-            places.clear();
-            for (auto named = std::ranges::lower_bound(names, element_name, {}, &Named::name);
-                 named != names.end() && named->name.starts_with(element_name); ++named) {
-                places.push_back(named->place);
-            }
-            std::ranges::sort(places);
-            for (const std::size_t place : places) add_found(listed_[place], element_name, specs);
         }
-        if (owned.later == 0) continue;
-        for (const Listed& listed : later_[owned.later - 1]) add_found(listed, element_name, specs);
+        if (owned.later != 0) {
+            for (const Listed& listed : later_[owned.later - 1]) add_found(listed, element_name, specs);
+        }
     }
     return specs;
 }
 
+// Only an element whose name begins with the one sought can stand for it.
+void SpecIndex::find_by_name(const Owned& owned, std::string_view name, VariableSpecs& specs) const {
+    if (name.empty()) return;
+    const std::vector<Named>& names = by_name_[owned.names - 1];
+    std::vector<std::size_t> places;
+    for (auto named = std::ranges::lower_bound(names, name, {}, &Named::name);
+         named != names.end() && named->name.starts_with(name); ++named) {
+        places.push_back(named->place);
+    }
+    std::ranges::sort(places);
+    for (const std::size_t place : places) add_found(listed_[place], name, specs);
+}
+
 void SpecIndex::add_found(const Listed& listed, std::string_view name, VariableSpecs& specs) const {
-    if (listed.element == nullptr || !stands_for(listed, name)) return;
+    if (!stands_for(listed, name)) return;
     if (listed.kind == SpecKind::SPEC_DELETED) specs.deleted.push_back(listed.element);
     if (!spec_keyword(listed.kind).empty()) specs.counted.push_back(listed.element);
 }

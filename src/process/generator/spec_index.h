@@ -1,6 +1,7 @@
 // The control elements of a drawing by the stream or unit that they stand on.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,8 +28,7 @@ public:
     VariableSpecs find_variable_specs(std::string_view name, DrawItem& entity) const;
 
 private:
-    // What the search asks of an element, kept together so that it does not have to visit the element. A
-    // deleted element leaves its place empty.
+    // What the search asks of an element, kept together so that it does not have to visit the element.
     struct Listed {
         DrawItem* element;
         const DrawItem* owner;
@@ -38,10 +38,10 @@ private:
 
     // An owner's elements in the order of the items: those of the last rebuild, then those made since.
     struct Owned {
-        std::size_t first = 0;
-        std::size_t count = 0;
-        std::size_t later = 0;  // 1 + the index of its list in `later_`; 0 while there is none
-        std::size_t names = 0;  // 1 + the index of its list in `by_name_`, for an owner with many elements
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        std::uint32_t later = 0;  // 1 + the index of its list in `later_`; 0 while there is none
+        std::uint32_t names = 0;  // 1 + the index of its list in `by_name_`, for an owner with many elements
     };
 
     // The place of one of an owner's elements in `listed_`, for a search by the beginning of its name.
@@ -50,8 +50,8 @@ private:
         std::size_t place;
     };
 
-    bool is_listed(const DrawItem& element) const;
     void index_names(Owned& owned);
+    void find_by_name(const Owned& owned, std::string_view name, VariableSpecs& specs) const;
     void add_found(const Listed& listed, std::string_view name, VariableSpecs& specs) const;
     bool stands_for(const Listed& listed, std::string_view name) const;
     bool is_variable_of(const DrawItem& entity, std::string_view name) const;
