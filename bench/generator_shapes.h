@@ -1,5 +1,5 @@
 // Drawings of many shapes for the simulator input, each growing with its one number. Every one of them can be
-// generated; where a free variable is left for the dialogue, the run must be answered with `fill_in`.
+// generated; where a free variable is left for the dialogue, the run is answered by `Answers`.
 #pragma once
 
 #include <cmath>
