@@ -73,21 +73,25 @@ void SpecIndex::rebuild() {
     for (const Listed& listed : listed_) in_order[next_place[listed.owner->serial()]++] = listed;
     listed_ = std::move(in_order);
     for (Owned& owned : by_owner_serial_) {
-        if (owned.count > most_plainly_searched) index_names(owned);
+        if (owned.count > most_plainly_searched) set_aside_names(owned);
     }
 }
 
-void SpecIndex::index_names(Owned& owned) {
-    if (owned.names == 0) {
-        by_name_.emplace_back();
-        owned.names = static_cast<std::uint32_t>(by_name_.size());
-    }
+// Sorted only when first searched: a run that stops early searches few of them.
+void SpecIndex::set_aside_names(Owned& owned) {
+    by_name_.emplace_back();
+    owned.names = static_cast<std::uint32_t>(by_name_.size());
+}
+
+const std::vector<SpecIndex::Named>& SpecIndex::names_of(const Owned& owned) const {
     std::vector<Named>& names = by_name_[owned.names - 1];
-    names.clear();
-    for (std::size_t place = owned.first; place < owned.first + owned.count; ++place) {
-        names.push_back({listed_[place].name, place});
+    if (names.empty()) {
+        for (std::size_t place = owned.first; place < owned.first + owned.count; ++place) {
+            names.push_back({listed_[place].name, place});
+        }
+        std::ranges::stable_sort(names, {}, &Named::name);
     }
-    std::ranges::stable_sort(names, {}, &Named::name);
+    return names;
 }
 
 void SpecIndex::add(DrawItem& element) {
@@ -111,7 +115,7 @@ void SpecIndex::remove(const DrawItem* element, const DrawItem& owner) {
     if (const auto found = std::ranges::find(run, element, &Listed::element); found != run.end()) {
         std::move(found + 1, run.end(), found);
         --owned.count;
-        if (owned.names != 0) index_names(owned);
+        if (owned.names != 0) by_name_[owned.names - 1].clear();
     }
     if (owned.later != 0)
         std::erase_if(later_[owned.later - 1],
@@ -144,7 +148,7 @@ VariableSpecs SpecIndex::find_variable_specs(std::string_view name, DrawItem& en
 // Only an element whose name begins with the one sought can stand for it.
 void SpecIndex::find_by_name(const Owned& owned, std::string_view name, VariableSpecs& specs) const {
     if (name.empty()) return;
-    const std::vector<Named>& names = by_name_[owned.names - 1];
+    const std::vector<Named>& names = names_of(owned);
     std::vector<std::size_t> places;
     for (auto named = std::ranges::lower_bound(names, name, {}, &Named::name);
          named != names.end() && named->name.starts_with(name); ++named) {

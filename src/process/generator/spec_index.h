@@ -50,7 +50,8 @@ private:
         std::size_t place;
     };
 
-    void index_names(Owned& owned);
+    void set_aside_names(Owned& owned);
+    const std::vector<Named>& names_of(const Owned& owned) const;
     void find_by_name(const Owned& owned, std::string_view name, VariableSpecs& specs) const;
     void add_found(const Listed& listed, std::string_view name, VariableSpecs& specs) const;
     bool stands_for(const Listed& listed, std::string_view name) const;
@@ -62,7 +63,7 @@ private:
     std::vector<Listed> listed_;
     std::vector<Owned> by_owner_serial_;
     std::vector<std::vector<Listed>> later_;
-    std::vector<std::vector<Named>> by_name_;  // sorted by name
+    mutable std::vector<std::vector<Named>> by_name_;  // sorted by name
 
     // The names of the variables of a fluid that has many, as elements give them.
     mutable std::unordered_map<const Fluid*, std::unordered_set<std::string_view>> fluid_names_;
