@@ -91,6 +91,9 @@ void SegmentIndex::lay_out_grid() {
     cell_size_ = std::max(
         {2 * close_distance, std::sqrt(width / count) * std::sqrt(height), width / count, height / count});
     columns_ = static_cast<std::size_t>(width / cell_size_) + 1;
+    const double magnitude = std::max(
+        {std::abs(bounds_.min.x), std::abs(bounds_.min.y), std::abs(bounds_.max.x), std::abs(bounds_.max.y)});
+    band_margin_ = close_distance * (1 + 1e-3) + magnitude * 1e-9;
     rows_ = static_cast<std::size_t>(height / cell_size_) + 1;
 
     // Counted first, then filled in, so that each cell lists its entries in their order.
@@ -134,35 +137,38 @@ void SegmentIndex::visit_cells(const Entry& entry, const CellSpan& span, Visit v
         }
         return;
     }
+    const Band band(entry);
     for (std::size_t column = span.first_column; column <= span.last_column; ++column) {
-        const auto [first_row, last_row] = rows_near(entry, column, span);
+        const auto [first_row, last_row] = rows_near(band, column, span);
         for (std::size_t row = first_row; row <= last_row; ++row) visit(row * columns_ + column);
     }
 }
 
+SegmentIndex::Band::Band(const Entry& entry)
+    : start(entry.start),
+      low_x(std::min(entry.start.x, entry.end.x)),
+      high_x(std::max(entry.start.x, entry.end.x)),
+      low_y(std::min(entry.start.y, entry.end.y)),
+      high_y(std::max(entry.start.y, entry.end.y)),
+      slope(low_x < high_x ? (entry.end.y - entry.start.y) / (entry.end.x - entry.start.x) : 0.0) {}
+
 // The rows of a column in which a point may come as close to the entry as a test allows. The margin takes in
 // what the rounding of a cell's edges and of the entry's slope may move.
-std::pair<std::size_t, std::size_t> SegmentIndex::rows_near(const Entry& entry, std::size_t column,
+std::pair<std::size_t, std::size_t> SegmentIndex::rows_near(const Band& band, std::size_t column,
                                                             const CellSpan& span) const {
-    const double magnitude = std::max(
-        {std::abs(bounds_.min.x), std::abs(bounds_.min.y), std::abs(bounds_.max.x), std::abs(bounds_.max.y)});
-    const double margin = close_distance * (1 + 1e-3) + magnitude * 1e-9;
-    const double left = bounds_.min.x + cell_size_ * static_cast<double>(column) - margin;
-    const double right = bounds_.min.x + cell_size_ * static_cast<double>(column + 1) + margin;
-
-    const Point start = entry.start;
-    const Point end = entry.end;
-    double low = std::min(start.y, end.y);
-    double high = std::max(start.y, end.y);
-    if (start.x != end.x) {
-        const auto y_at = [&](double x) {
-            const double share = std::clamp((x - start.x) / (end.x - start.x), 0.0, 1.0);
-            return start.y + share * (end.y - start.y);
+    double low = band.low_y;
+    double high = band.high_y;
+    if (band.low_x < band.high_x) {
+        const double left = bounds_.min.x + cell_size_ * static_cast<double>(column) - band_margin_;
+        const double right = left + cell_size_ + 2 * band_margin_;
+        const auto y_at = [&band](double x) {
+            return band.start.y + (std::clamp(x, band.low_x, band.high_x) - band.start.x) * band.slope;
         };
         low = std::min(y_at(left), y_at(right));
         high = std::max(y_at(left), y_at(right));
     }
-    return {std::max(row_at(low - margin), span.first_row), std::min(row_at(high + margin), span.last_row)};
+    return {std::max(row_at(low - band_margin_), span.first_row),
+            std::min(row_at(high + band_margin_), span.last_row)};
 }
 
 std::size_t SegmentIndex::row_at(double y) const {

@@ -39,7 +39,15 @@ private:
     CellSpan cells_near(const Entry& entry) const;
     template <typename Visit>
     void visit_cells(const Entry& entry, const CellSpan& span, Visit visit) const;
-    std::pair<std::size_t, std::size_t> rows_near(const Entry& entry, std::size_t column,
+    // A long entry, as the search of its rows needs it.
+    struct Band {
+        explicit Band(const Entry& entry);
+        Point start;
+        double low_x, high_x, low_y, high_y;
+        double slope;  // 0 when upright
+    };
+
+    std::pair<std::size_t, std::size_t> rows_near(const Band& band, std::size_t column,
                                                   const CellSpan& span) const;
     std::size_t cell_at(double x, double y) const;
     std::size_t row_at(double y) const;
@@ -52,6 +60,7 @@ private:
     // `cell_entries_` from `cell_starts_[cell]` on.
     Box bounds_{};
     double cell_size_ = 1.0;
+    double band_margin_ = 0.0;  // beyond the close distance, for the rounding of a cell's edges and slopes
     std::size_t columns_ = 0;
     std::size_t rows_ = 0;
     std::vector<std::size_t> cell_starts_;
