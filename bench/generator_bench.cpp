@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "common/text.h"
+#include "generator_shapes.h"
 #include "support/big_plant.h"
 #include "support/plant_text.h"
 #include "support/test_generation.h"
@@ -9,19 +10,7 @@
 namespace moxten {
 namespace {
 
-using namespace plant;
-
-// One long main, from which each tank is fed by a branch of its own. The tanks are parts.
-std::string plant_on_a_main(int units) {
-    std::string text = water() + spec("WATER", {0, 20}, 100);
-    for (int index = 0, id = 101; index < units; ++index, id += 4) {
-        const Point tee{0, 40.0 * (index + 1)};
-        text += stream(tee - Point{0, 40}, tee, id) + stream(tee, tee + Point{20, 0}, id + 2);
-        text += part("TANK.PAR", formatted("T%d", index + 1), unit(tee + Point{20, -10}));
-        if (index + 1 < units) text += spec("FLOW", tee + Point{10, 0}, 1);
-    }
-    return text;
-}
+using shapes::plant_on_a_main;
 
 void run(benchmark::State& state, TestGeneration& generation) {
     state.counters["bytes"] = static_cast<double>(generation.run().size());
@@ -60,6 +49,37 @@ void generate_stacked(benchmark::State& state) {
     if (generation.result.generation_ok) state.SkipWithError("the copies should stop the run");
 }
 BENCHMARK(generate_stacked)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// Each shape at N and at 4N, from the read drawing to the framed file, with the dialogues answered.
+void generate_shape(benchmark::State& state, std::string (*shape_of)(int size)) {
+    const std::string text = shape_of(static_cast<int>(state.range(0)));
+    for ([[maybe_unused]] auto pass : state) {
+        state.PauseTiming();
+        TestGeneration generation(text);
+        generation.satisfy = shapes::Answers();
+        state.ResumeTiming();
+        generation.run();
+        benchmark::DoNotOptimize(framed_simulator_input(generation.result.text, text, "PLANT.DRA"));
+        if (!generation.result.generation_ok) state.SkipWithError("a check failed");
+    }
+}
+#define MOXTEN_SHAPE(shape, size)                           \
+    BENCHMARK_CAPTURE(generate_shape, shape, shapes::shape) \
+        ->Arg(size)                                         \
+        ->Arg(4 * (size))                                   \
+        ->Unit(benchmark::kMillisecond)
+MOXTEN_SHAPE(separate_units, 1250);
+MOXTEN_SHAPE(chain, 1250);
+MOXTEN_SHAPE(plant_on_a_main, 1250);
+MOXTEN_SHAPE(bent_streams, 2500);
+MOXTEN_SHAPE(fan, 2500);
+MOXTEN_SHAPE(mixer, 2500);
+MOXTEN_SHAPE(splitter, 2500);
+MOXTEN_SHAPE(elements_on_a_stream, 1000);
+MOXTEN_SHAPE(slanted_streams, 2500);
+MOXTEN_SHAPE(large_units, 1250);
+MOXTEN_SHAPE(crossing_grid, 500);
+#undef MOXTEN_SHAPE
 
 }  // namespace
 }  // namespace moxten

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "process/group_file.h"
 #include "process/simulator_tags.h"
+#include "process/stream_numbers.h"
 
 namespace moxten {
 
@@ -59,6 +60,8 @@ public:
     // The group files of the library parts used, each once and between two line ends.
     std::string include_group_files() const;
 
+    const StreamNumbers& stream_numbers() const { return stream_numbers_; }
+
 private:
     const GroupFile* load_group(const Files& files, std::string_view library, std::string_view part_name);
     void hand_down_name(const DrawItem& named);
@@ -70,6 +73,7 @@ private:
     std::vector<PartInstance> parts_;                                    // in the order of the items
     std::optional<PartInstance> whole_;                                  // when the drawing is a part file
     std::unordered_map<const DrawItem*, const DrawItem*> naming_lines_;  // of lines without a name
+    StreamNumbers stream_numbers_;
 };
 
 }  // namespace moxten

@@ -82,6 +82,21 @@ std::string_view relation_name(std::string_view line) {
     return id ? skip_blanks_and_equals(line, *id + 2) : "";
 }
 
+// A name is taken once, and an empty one never. A long list has its names in a set as well.
+void add_once(StreamVariableList& list, std::unordered_set<std::string>& names, StreamVariable variable) {
+    constexpr std::size_t most_plainly_searched = 16;
+    if (variable.name.empty()) return;
+    if (list.size() < most_plainly_searched) {
+        if (std::ranges::find(list, variable.name, &StreamVariable::name) != list.end()) return;
+    } else {
+        if (names.empty()) {
+            for (const StreamVariable& known : list) names.insert(known.name);
+        }
+        if (!names.insert(variable.name).second) return;
+    }
+    list.push_back(std::move(variable));
+}
+
 }  // namespace
 
 const StreamVariable* Fluid::first_component(Category category) const {
@@ -162,12 +177,12 @@ bool FluidDefinition::is_one_of(std::initializer_list<ProcessType> types) const 
 }
 
 void FluidDefinition::add_component(std::string_view name, Category category) {
-    add_unique_name(fluid_.components, {std::string(trimmed(name)), category});
+    add_once(fluid_.components, component_names_, {std::string(trimmed(name)), category});
     add_variable(name, category);
 }
 
 void FluidDefinition::add_variable(std::string_view name, Category category) {
-    add_unique_name(fluid_.variables, {std::string(trimmed(name)), category});
+    add_once(fluid_.variables, variable_names_, {std::string(trimmed(name)), category});
 }
 
 void FluidDefinition::add_temperature() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "common/layers.h"
@@ -82,6 +83,8 @@ private:
     void derive_state();
 
     Fluid fluid_;
+    std::unordered_set<std::string> component_names_;  // once there are many
+    std::unordered_set<std::string> variable_names_;
     int liquids_ = 0;
     int solubles_ = 0;
     int insolubles_ = 0;

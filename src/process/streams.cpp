@@ -48,6 +48,35 @@ std::vector<DrawItem*> links_of(const DrawItem& unit, const std::vector<Connecti
     return links;
 }
 
+bool has_few_links(const std::vector<ConnectionPoint*>& points,
+                   std::vector<DrawItem*> ConnectionPoint::*list) {
+    if (points.size() > StreamNumbers::most_plainly_searched) return false;
+    std::size_t links = 0;
+    for (const ConnectionPoint* point : points) links += (point->*list).size();
+    return links <= StreamNumbers::most_plainly_searched;
+}
+
+bool is_stream(const DrawItem& link) {
+    return link.is<StreamLine>();
+}
+
+// Numbers a line among the links that a list of them would hold, and counts others, without making the lists.
+struct Walk {
+    StreamNumbers::Place place;
+    int position = 0;
+
+    template <typename Numbered, typename Counted>
+    void along(const std::vector<DrawItem*>& links, const DrawItem& line, Numbered numbered,
+               Counted counted) {
+        for (const DrawItem* link : links) {
+            if (counted(*link)) ++place.count;
+            if (!numbered(*link)) continue;
+            ++position;
+            if (place.number == 0 && link == &line) place.number = position;
+        }
+    }
+};
+
 }  // namespace
 
 StreamsAtPoint count_streams_at_point(const std::vector<DrawItem*>& links) {
@@ -105,18 +134,68 @@ StreamOrigin stream_origin(const Flowsheet& flowsheet, DrawItem& line) {
     }
 
     const ConnectionPoint& point = start_of(*first);
-    DrawItem* unit = feeding_unit(point);
+    DrawItem* unit = flowsheet.stream_numbers().feeding_unit(point);
     const auto* polygon = unit != nullptr ? &unit->as<UnitPolygon>() : nullptr;
-    const std::vector<DrawItem*> outlets =
-        polygon != nullptr ? outlet_streams(*polygon) : streams_in(point.out_list);
-    // The port is that of the stream's connection line.
+    const StreamNumbers::Place port = outlet_place(flowsheet, point, unit, *first);
     return {
         .first_line = first,
         .point = &point,
         .unit = unit,
-        .port = stream_number(polygon != nullptr ? outlet_links(*unit) : outlets, *first),
-        .outlet_count = static_cast<int>(outlets.size()),
+        .port = port.number,
+        .outlet_count = port.count,
         .has_inlet = polygon != nullptr ? polygon->classification.inlet_count > 0 : !point.in_list.empty()};
+}
+
+// The port is that of the stream's connection line.
+StreamNumbers::Place outlet_place(const Flowsheet& flowsheet, const ConnectionPoint& point,
+                                  const DrawItem* unit, const DrawItem& line) {
+    if (unit == nullptr) {
+        if (point.out_list.size() <= StreamNumbers::most_plainly_searched) {
+            Walk walk;
+            walk.along(point.out_list, line, is_stream, is_stream);
+            return walk.place;
+        }
+        return flowsheet.stream_numbers().find(&point, 0, line, [&] {
+            std::vector<DrawItem*> outlets = streams_in(point.out_list);
+            const auto count = static_cast<int>(outlets.size());
+            return std::pair{std::move(outlets), count};
+        });
+    }
+    const auto& polygon = unit->as<UnitPolygon>();
+    if (has_few_links(polygon.outlets, &ConnectionPoint::out_list)) {
+        const auto is_link = [unit](const DrawItem& link) { return &link != unit; };
+        Walk walk;
+        for (const ConnectionPoint* outlet : polygon.outlets)
+            walk.along(outlet->out_list, line, is_link, is_stream);
+        return walk.place;
+    }
+    return flowsheet.stream_numbers().find(unit, 0, line, [&] {
+        return std::pair{outlet_links(*unit), static_cast<int>(outlet_streams(polygon).size())};
+    });
+}
+
+StreamNumbers::Place inlet_place(const Flowsheet& flowsheet, const ConnectionPoint& point,
+                                 const DrawItem* unit, const DrawItem& line) {
+    if (unit == nullptr) {
+        if (point.in_list.size() <= StreamNumbers::most_plainly_searched) {
+            return {stream_number(point.in_list, line), static_cast<int>(point.in_list.size())};
+        }
+        return flowsheet.stream_numbers().find(&point, 1, line, [&] {
+            return std::pair{point.in_list, static_cast<int>(point.in_list.size())};
+        });
+    }
+    const auto& polygon = unit->as<UnitPolygon>();
+    if (has_few_links(polygon.inlets, &ConnectionPoint::in_list)) {
+        Walk walk;
+        for (const ConnectionPoint* inlet : polygon.inlets)
+            walk.along(inlet->in_list, line, is_stream, is_stream);
+        return walk.place;
+    }
+    return flowsheet.stream_numbers().find(unit, 1, line, [&] {
+        std::vector<DrawItem*> inlets = inlet_streams(polygon);
+        const auto count = static_cast<int>(inlets.size());
+        return std::pair{std::move(inlets), count};
+    });
 }
 
 int stream_number(const std::vector<DrawItem*>& streams, const DrawItem& stream) {

@@ -48,6 +48,17 @@ struct StreamOrigin {
 
 StreamOrigin stream_origin(const Flowsheet& flowsheet, DrawItem& line);
 
+// The place of a line among the outlets of the unit that it leaves at a point, counting the units that
+// overlap it, or else among the streams that leave the point; with the count of those streams. The unit may
+// be null.
+StreamNumbers::Place outlet_place(const Flowsheet& flowsheet, const ConnectionPoint& point,
+                                  const DrawItem* unit, const DrawItem& line);
+
+// The place of a line among the inlet streams of the unit that it enters at a point, or else among all that
+// the point's list of inlets holds; with the count of those.
+StreamNumbers::Place inlet_place(const Flowsheet& flowsheet, const ConnectionPoint& point,
+                                 const DrawItem* unit, const DrawItem& line);
+
 // The place of a stream among others, from 1; 0 when it is not among them.
 int stream_number(const std::vector<DrawItem*>& streams, const DrawItem& stream);
 

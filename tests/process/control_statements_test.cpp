@@ -137,6 +137,21 @@ TEST(SpecCounting, TheLastSurplusElementIsOfferedAndMayBeDeleted) {
     EXPECT_EQ(mended.specifications(), "SET       [ 101 FEED WATER ] = 2\nSET       [ U OUT1 FLOW ] = 3\n");
 }
 
+// The stream is searched again, for its temperature, once the surplus has gone from it.
+TEST(SpecCounting, ADeletedSurplusIsNoLongerFoundOnItsStream) {
+    TestGeneration generation(water({"SOLUBLE SODIUMCHLORIDE", "TEMPERATURE"}) +
+                              stream({0, 10}, {20, 10}, 101) + spec("WATER", {4, 10}, 1) +
+                              spec("SODIUMCHLORIDE", {8, 10}, 2) + spec("SODIUMCHLORIDE", {12, 10}, 3) +
+                              spec("TEMPERATURE", {16, 10}, 4));
+    generation.verdict = ElementVerdict::DELETED;
+    generation.run();
+    EXPECT_THAT(generation.told,
+                ElementsAre(HasSubstr("more than one (2)"), "SODIUMCHLORIDE is an overspecification"));
+    EXPECT_EQ(generation.specifications(),
+              "SET       [ 101 FEED WATER ] = 1\nSET       [ 101 FEED SODIUMCHLORIDE ] = 2\n"
+              "SET       [ 101 FEED TEMPERATURE ] = 4\n");
+}
+
 TEST(SpecCounting, ATermThatRefersToNothingStopsTheGenerationWhateverTheAnswer) {
     for (const auto& [at, told] : {std::pair(Point{50, 0.3}, "FLOW at (50,0.3) is not connected"),
                                    {edge, "FLOW at (50,0): found no variable DUTY"}}) {
@@ -185,6 +200,27 @@ TEST(FreeVariables, AreDescribedAfreshForEachMissingElementWhichIsThenWritten) {
     EXPECT_THAT(generation.told, ElementsAre());
     EXPECT_EQ(generation.specifications(),
               "SET       [ 101 FEED WATER ] = 5\nSET       [ U SR1 ] = 20\nSET       [ U SR2 ] = 10\n");
+}
+
+// An element beyond an elbow of an outlet counts for that outlet, though it stands on no place of its own.
+TEST(FreeVariables, SeeAnAnswerThatStandsFurtherDownAPlacesStream) {
+    TestGeneration generation(water() + stream({60, 10}, {80, 10}, 108) + line_with("SPLITTER") +
+                              stream({80, 5}, {100, 5}, 105) + spec("WATER", feed, 5));
+    std::vector<std::string> asked;
+    generation.satisfy = [&](const FreeVariable& free) {
+        std::string places = std::to_string(free.missing) + ':';
+        for (const SpecPlace& place : free.places) places += place.specs.counted.empty() ? '-' : 'S';
+        asked.push_back(places);
+        DrawItem& element = specify_first_free(free, SPLIT, 10.0 * free.missing);
+        for (DrawItem* line : generation.plant.drawing.elements.items.of_kind(ITEM_STREAM_LINE)) {
+            if (line->as<StreamLine>().start->position == StoredPoint{80, 5}) {
+                element.as<ControlElement>().owner = line;
+            }
+        }
+        return &element;
+    };
+    generation.run();
+    EXPECT_THAT(asked, ElementsAre("2:---", "1:S--"));
 }
 
 const std::string measured = element("WATER", feed) + " A note\n" + term(SET, "WATER", 5) +

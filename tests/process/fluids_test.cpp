@@ -79,6 +79,22 @@ TEST(Fluids, HaveTheVariablesThatFollowFromTheirTypeAndComponents) {
     }
 }
 
+// A name that comes again counts once, early in a long list or late.
+TEST(Fluids, TakeEachNameOfALongDefinitionOnce) {
+    std::vector<std::string> lines = {"SDEF PROCESS"};
+    std::string components;
+    for (int index = 1; index <= 20; ++index) {
+        lines.push_back("SOLUBLE S" + std::to_string(index));
+        if (index == 5 || index == 19) lines.emplace_back("SOLUBLE S3");
+        append_word(components, "S" + std::to_string(index) + ":2");
+    }
+    lines.insert(lines.end(), {"SOLUBLE  S18 ", "SOLUBLE S20", "SOLUBLE S1"});
+    const Fluid fluid = scan(simulator_lines(std::vector<std::string_view>(lines.begin(), lines.end()), 112))
+                            .fluids.select_fluid_class(1);
+    EXPECT_EQ(listed(fluid.components), components);
+    EXPECT_EQ(listed(fluid.variables), "FLOW:1 " + components + " VFLOW:1 TOTALSOLN:2 TOTALSOLUBLES:2");
+}
+
 TEST(Fluids, TakeTheirIdAndTypeFromTheHeadingAndNeverTheTypeFromTheId) {
     struct Case {
         std::string_view heading;

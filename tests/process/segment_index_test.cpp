@@ -71,6 +71,34 @@ TEST(SegmentIndex, FindsTheOldestOfSegmentsDrawnOverEachOther) {
     }
 }
 
+// Segments much longer than a cell, at every slope, among short ones; probed on and just beside each.
+TEST(SegmentIndex, FindsLongSegmentsAlongAllOfTheirLength) {
+    std::mt19937 random(11);
+    const auto somewhere = [&] { return Point{random() % 4000 / 4.0, random() % 4000 / 4.0}; };
+    std::string text;
+    for (int id = 101; id < 900; id += 2) {
+        const Point from = somewhere();
+        text += plant::stream(from, id % 8 == 1 ? somewhere() : from + Point{3, 2}, id);
+    }
+    text += plant::stream({0, 500}, {1000, 500}, 901) + plant::stream({500, 0}, {500, 1000}, 903);
+    TestDrawing drawing(text);
+    const ItemList& items = drawing.drawing.elements.items;
+
+    const SegmentIndex streams(items, ITEM_STREAM_LINE);
+    for (DrawItem* item : items.of_kind(ITEM_STREAM_LINE)) {
+        const Segment segment = item->as<StreamLine>().segment();
+        const int steps = static_cast<int>(point_distance(segment.start, segment.end) * 2) + 1;
+        for (int step = 0; step <= steps; ++step) {
+            const Point on = segment.start + segment.vector() * (step / static_cast<double>(steps));
+            for (const Point beside : {Point{}, Point{0.49, 0}, Point{0, -0.49}, Point{-0.35, 0.35}}) {
+                const Point point = on + beside;
+                ASSERT_EQ(streams.first_at(point, passes_closely), first_stream_at(items, point))
+                    << point.x << ' ' << point.y;
+            }
+        }
+    }
+}
+
 // A hand-edited drawing may hold a coordinate too large for a float, or none at all.
 TEST(SegmentIndex, TriesAStreamWithoutAFinitePlaceAtEverySearch) {
     constexpr float infinity = std::numeric_limits<float>::infinity();

@@ -19,8 +19,8 @@ std::string outlet_word(FirstPort first, int number) {
     return first == FirstPort::FEED ? "FEED" : "OUT";
 }
 
-std::string inlet_word(const std::vector<DrawItem*>& streams, const DrawItem& stream) {
-    return streams.size() == 1 ? "IN" : "IN" + std::to_string(stream_number(streams, stream));
+std::string inlet_word(StreamNumbers::Place inlet) {
+    return inlet.count == 1 ? "IN" : "IN" + std::to_string(inlet.number);
 }
 
 }  // namespace
@@ -100,9 +100,7 @@ void Ports::write_outlet(DrawItem& stream, const std::string& port, PortLines li
 
     const std::string to = unit != nullptr ? build_element_name(flowsheet_, *unit) : point_name(end);
     if (stream_name.empty()) {
-        write_connection(
-            port, to,
-            inlet_word(unit != nullptr ? inlet_streams(unit->as<UnitPolygon>()) : end.in_list, last));
+        write_connection(port, to, inlet_word(inlet_place(flowsheet_, end, unit, last)));
     } else {
         write_connection(stream_name, to, trace_stream_name(flowsheet_, last, Trace::UPSTREAM));
     }

@@ -1,5 +1,7 @@
 #include "process/generator/spec_checks.h"
 
+#include <unordered_map>
+
 #include "common/text.h"
 #include "model/network/walks.h"
 #include "process/generator/control_statements.h"
@@ -133,25 +135,49 @@ void SpecChecks::report_doubles(const SpecPlace& place) const {
 }
 
 void SpecChecks::delete_surplus(DrawItem& element) {
+    const ItemList& items = generation_.flowsheet.drawing().elements.items;
+    const std::size_t items_before = items.size();
+    const DrawItem* owner = element.as<ControlElement>().owner;
     if (generation_.user.offer_to_delete(element, " is an overspecification", Flashing::SLOW) !=
         ElementVerdict::DELETED) {
         throw GenerationStopped();
     }
-    index_.rebuild();
+    if (owner != nullptr && items.size() + 1 == items_before) {
+        index_.remove(&element, *owner);
+    } else {
+        index_.rebuild();
+    }
 }
 
+// The user makes one element and may delete others. When nothing but the one was made, only the places on
+// which it may stand are looked at again.
 void SpecChecks::satisfy_free_variables(const Check& check, int missing) {
     FreeVariable free{generation_.flowsheet, generation_.fluid(), check.block, check.variable, {}};
     free.is_objective =
         is_always_asked(check.block, check.variable) || (is_group_variable(check.block, check.variable) &&
                                                          has_prefix_nocase("OPTIMIZE", check.variable.name));
+    const ItemList& items = generation_.flowsheet.drawing().elements.items;
+    std::unordered_multimap<const DrawItem*, std::size_t> place_of;
+    for (DrawItem* entity : check.entities) {
+        place_of.emplace(entity, free.places.size());
+        free.places.push_back(find_place(check, *entity));
+    }
     for (free.missing = missing; free.missing > 0; --free.missing) {
-        free.places.clear();
-        for (DrawItem* entity : check.entities) free.places.push_back(find_place(check, *entity));
-
+        const std::size_t items_before = items.size();
         free.last_element = generation_.user.satisfy_free_variable(free);
         if (free.last_element == nullptr) throw GenerationStopped();
-        index_.rebuild();
+        const bool is_only_change = items.size() == items_before + 1 && items.last() == free.last_element;
+        const auto [first, last] = place_of.equal_range(free.last_element->as<ControlElement>().owner);
+        if (is_only_change && first != last) {
+            // It counts for the place that it stands on alone.
+            index_.add(*free.last_element);
+            for (auto place = first; place != last; ++place) {
+                free.places[place->second] = find_place(check, *free.places[place->second].entity);
+            }
+        } else {
+            index_.rebuild();
+            for (SpecPlace& place : free.places) place = find_place(check, *place.entity);
+        }
         write_control_statements(generation_, targets_, check.block.unit_class, check.variable.kind,
                                  *free.last_element);
     }
