@@ -1,6 +1,8 @@
 // Taking elements out of the drawing, off the screen and out of the network.
 #pragma once
 
+#include <memory>
+
 #include "common/drawing_globals.h"
 #include "model/listener.h"
 
@@ -18,6 +20,27 @@ DrawItem* delete_draw_item(DrawingGlobals& drawing, ModelListener& listener, Dra
 // Gives a control element a new item at the end of the drawing, with its texts, in place of its old one,
 // which leaves the part that it may have been in as a deletion would.
 DrawItem& move_control_element_to_end(DrawingGlobals& drawing, ModelListener& listener, DrawItem& element);
+
+struct DeletionLookups;
+
+// Deletes many items in turn, each exactly as delete_draw_item would, for a job such as a window over the
+// whole drawing: the streams that a stream crosses, the control elements that stand on an item and the
+// places of points in their lists are found once for all, so that each deletion costs what it touches. While
+// it lives, nothing else may change the drawing.
+class ItemDeletion {
+public:
+    ItemDeletion(DrawingGlobals& drawing, ModelListener& listener);
+    ItemDeletion(const ItemDeletion&) = delete;
+    ItemDeletion& operator=(const ItemDeletion&) = delete;
+    ~ItemDeletion();
+
+    DrawItem* delete_item(DrawItem& item);
+
+private:
+    DrawingGlobals& drawing_;
+    ModelListener& listener_;
+    std::unique_ptr<DeletionLookups> lookups_;
+};
 
 // Deletes only the two markers of a part. What lay between them stays as ordinary elements.
 void delete_part_markers(DrawingGlobals& drawing, ModelListener& listener, DrawItem& marker);

@@ -117,7 +117,7 @@ TEST(CrossingIndex, FindsTheCrossingsThatThePlainSearchFinds) {
         }
         sketch->listener = {};
     }
-    const CrossingIndex index(indexed.elements.items);
+    const CrossingIndex index(indexed.elements.items, 1.5);
     const std::vector<DrawItem*> streams = plain.elements.items.of_kind(ITEM_STREAM_LINE);
     const std::vector<DrawItem*> indexed_streams = indexed.elements.items.of_kind(ITEM_STREAM_LINE);
     ASSERT_GT(streams.size(), 60U);
