@@ -1,5 +1,6 @@
 #include "model/deletion.h"
 
+#include <list>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,6 +20,7 @@ struct DeletionLookups {
     std::unordered_set<const DrawItem*> deleted_controls;  // that may still stand in standing_on
     std::optional<std::unordered_map<const ConnectionPoint*, std::pair<PointList*, PointList::iterator>>>
         points;
+    std::optional<std::unordered_map<const PartBody*, std::list<PartBody>::iterator>> bodies;
 };
 
 namespace {
@@ -213,7 +215,24 @@ private:
         listener_.erase_texts(start);
         listener_.leaving(start);
         elements_.items.remove(start);
-        elements_.part_bodies.remove_if([&](const PartBody& other) { return &other == body; });
+        remove_body(body);
+    }
+
+    void remove_body(const PartBody* body) {
+        std::list<PartBody>& bodies = elements_.part_bodies;
+        if (lookups_ == nullptr) {
+            bodies.remove_if([&](const PartBody& other) { return &other == body; });
+            return;
+        }
+        auto& places = lookups_->bodies;
+        if (!places) {
+            places.emplace();
+            for (auto place = bodies.begin(); place != bodies.end(); ++place) places->emplace(&*place, place);
+        }
+        if (const auto found = places->find(body); found != places->end()) {
+            bodies.erase(found->second);
+            places->erase(found);
+        }
     }
 
     void delete_part(DrawItem& marker) {

@@ -11,10 +11,10 @@ namespace moxten {
 // Deletes an item with its texts; for either marker of a part, the whole part. A control element with an
 // audit trail may stay instead, marked as deleted. Gives the item that follows what was deleted, or null.
 //
-// No part is left that a save would drop, one whose start is followed at once by a part marker: a part left
-// without an element goes whole, with its markers' texts, and so does each part around it that this empties;
-// a part left holding only other parts loses its markers and their texts, and the parts it held stay as they
-// are, on their own.
+// No part is left that a save would drop, one whose start is followed at once by another part's marker. Such
+// a part that holds no element, not even in the parts it holds, goes whole, with its markers' texts, and so
+// does each part around it that this empties. Any other such part loses its markers and their texts, also
+// one whose elements of its own follow the part that now comes first in it; what it held stays as it is.
 DrawItem* delete_draw_item(DrawingGlobals& drawing, ModelListener& listener, DrawItem& item);
 
 // Gives a control element a new item at the end of the drawing, with its texts, in place of its old one,

@@ -143,6 +143,19 @@ TEST(CrossingIndex, FindsTheCrossingsThatThePlainSearchFinds) {
     EXPECT_GT(plain.listener.drawn.size(), 30U);
 }
 
+// Two streams from one point to ends at the same x are two places: a stream that crosses only the lower one
+// and one that crosses both find what they cross.
+TEST(CrossingIndex, StreamsFromOnePointToEndsAboveEachOtherAreCrossedApart) {
+    Sketch sketch;
+    DrawItem& upper = sketch.stream({0, 0}, {10, 5});
+    DrawItem& lower = sketch.stream({0, 0}, {10, -5});
+    const DrawItem& short_one = sketch.stream({5, -10}, {5, 1});
+    const DrawItem& long_one = sketch.stream({6, -10}, {6, 10});
+    const CrossingIndex index(sketch.elements.items, 1.5);
+    EXPECT_THAT(index.crossing(short_one), ElementsAre(&lower));
+    EXPECT_THAT(index.crossing(long_one), ElementsAre(&upper, &lower));
+}
+
 // Twenty streams that meet at a point, more than the plain search is kept for, are moved across a stream: it
 // gets their gaps as if they had been drawn there, and loses them as they come back.
 TEST_F(Crossings, StreamsMovedWithTheirPointCrossStreamsAtTheirNewPlace) {
