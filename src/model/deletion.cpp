@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/network/bulk_disconnect.h"
 #include "model/network/connectivity.h"
 #include "model/network/crossings.h"
 #include "model/parts.h"
@@ -18,8 +19,7 @@ struct DeletionLookups {
     std::optional<CrossingIndex> crossings;
     std::optional<std::unordered_map<const DrawItem*, std::vector<DrawItem*>>> standing_on;  // by owner
     std::unordered_set<const DrawItem*> deleted_controls;  // that may still stand in standing_on
-    std::optional<std::unordered_map<const ConnectionPoint*, std::pair<PointList*, PointList::iterator>>>
-        points;
+    std::optional<BulkDisconnect> disconnection;
     std::optional<std::unordered_map<const PartBody*, std::list<PartBody>::iterator>> bodies;
 };
 
@@ -131,7 +131,7 @@ private:
             remove_crossings(item);
             disconnect_stream(item);
         } else if (item.is<UnitPolygon>()) {
-            disconnect_polygon(item);
+            disconnect_unit(item);
         } else if (item.is<ControlElement>() && lookups_ != nullptr) {
             lookups_->deleted_controls.insert(&item);
         }
@@ -156,23 +156,17 @@ private:
 
     void disconnect(ConnectionPoint& point, DrawItem& stream) {
         if (lookups_ == nullptr) return disconnect_from_point(elements_, point, stream, KeepPoint::NO);
-        disconnect_from_point(elements_, point, stream, KeepPoint::YES);
-        if (!point.in_list.empty() || !point.out_list.empty()) return;
+        disconnection().disconnect_from_point(point, stream);
+    }
 
-        // As disconnect_from_point frees a point: a loose one first.
-        auto& places = lookups_->points;
-        if (!places) {
-            places.emplace();
-            for (PointList* list : {&elements_.loose_points, &elements_.points}) {
-                for (auto place = list->begin(); place != list->end(); ++place) {
-                    places->try_emplace(&*place, list, place);
-                }
-            }
-        }
-        const auto found = places->find(&point);
-        if (found == places->end()) return;
-        found->second.first->erase(found->second.second);
-        places->erase(found);
+    void disconnect_unit(DrawItem& unit) {
+        if (lookups_ == nullptr) return disconnect_polygon(unit);
+        disconnection().disconnect_polygon(unit);
+    }
+
+    BulkDisconnect& disconnection() {
+        if (!lookups_->disconnection) lookups_->disconnection.emplace(elements_);
+        return *lookups_->disconnection;
     }
 
     // Only a stream or a unit has control elements standing on it.

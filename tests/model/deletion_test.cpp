@@ -2,6 +2,7 @@
 #include "model/deletion.h"
 
 #include <functional>
+#include <optional>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include "common/text.h"
 #include "model/constructors.h"
 #include "model/network/connectivity.h"
+#include "support/big_plant.h"
 #include "support/invariants.h"
 #include "support/plant_text.h"
 #include "support/test_drawing.h"
@@ -94,16 +96,17 @@ void expect_the_same_deletions(const Prepare& prepare, int keep_one_in) {
         stand_elements_on_owners(plant->drawing.elements.items);
         plant->listener = {};
     }
-    ItemDeletion deletion(many.drawing, many.listener);
     for (TestDrawing* plant : {&plain, &many}) {
+        std::optional<ItemDeletion> deletion;
+        if (plant == &many) deletion.emplace(many.drawing, many.listener);
         std::mt19937 dice(3);
         const ItemList& items = plant->drawing.elements.items;
         for (DrawItem* item = items.first(); item != nullptr;) {
             if (dice() % keep_one_in == 0) {
                 item = items.next(*item);
             } else {
-                item = plant == &plain ? delete_draw_item(plain.drawing, plain.listener, *item)
-                                       : deletion.delete_item(*item);
+                item = deletion ? deletion->delete_item(*item)
+                                : delete_draw_item(plain.drawing, plain.listener, *item);
             }
         }
     }
@@ -118,7 +121,8 @@ void expect_the_same_deletions(const Prepare& prepare, int keep_one_in) {
 }
 
 TEST(ManyDeletions, LeaveWhatOneDeletionAtATimeLeaves) {
-    const std::string drawings[] = {separate_units(30), fan_into_a_mixer(24), elements_on_a_stream(30)};
+    const std::string drawings[] = {separate_units(30), fan_into_a_mixer(24), elements_on_a_stream(30),
+                                    stacked_plant(40), stacked_example(3)};
     for (const std::string& text : drawings) {
         for (const int keep_one_in : {1000, 4, 2}) {
             expect_the_same_deletions([&](TestDrawing& plant) { plant.read(text); }, keep_one_in);
