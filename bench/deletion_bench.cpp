@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -117,22 +118,24 @@ void stand_elements_on_owners(ItemList& items) {
 // Each pass reads the drawing afresh, outside the time.
 void delete_everything(benchmark::State& state, const std::function<std::string(int)>& shape) {
     const std::string text = shape(static_cast<int>(state.range(0)));
+    std::optional<TestDrawing> plant;
     for ([[maybe_unused]] auto pass : state) {
         state.PauseTiming();
-        TestDrawing plant(text);
-        stand_elements_on_owners(plant.drawing.elements.items);
+        plant.emplace(text);
+        stand_elements_on_owners(plant->drawing.elements.items);
         state.ResumeTiming();
-        delete_window_contents(plant.drawing, plant.listener, everything);
-        state.counters["left"] = static_cast<double>(plant.drawing.elements.items.size());
+        delete_window_contents(plant->drawing, plant->listener, everything);
+        state.counters["left"] = static_cast<double>(plant->drawing.elements.items.size());
     }
 }
 
 // Streams across streams, with their gaps: the cost counts per crossing, of which there are the argument.
 void delete_crossing_grid(benchmark::State& state) {
     const int lines = static_cast<int>(std::lround(std::sqrt(static_cast<double>(state.range(0)))));
+    std::optional<TestDrawing> drawn;
     for ([[maybe_unused]] auto pass : state) {
         state.PauseTiming();
-        TestDrawing plant;
+        TestDrawing& plant = drawn.emplace();
         for (int index = 0; index < lines; ++index) {
             for (const bool upright : {false, true}) {
                 const Point from{-5, 10.0 * index};
@@ -169,9 +172,10 @@ DELETE_SHAPE(stacked_example, stacked_example, 50);
 // One stream of a large drawing, picked and deleted.
 void delete_one_stream(benchmark::State& state) {
     const std::string text = separate_units(static_cast<int>(state.range(0)));
+    std::optional<TestDrawing> drawn;
     for ([[maybe_unused]] auto pass : state) {
         state.PauseTiming();
-        TestDrawing plant(text);
+        TestDrawing& plant = drawn.emplace(text);
         stand_elements_on_owners(plant.drawing.elements.items);
         DrawItem& middle = plant.item(plant.drawing.elements.items.size() / 2 / 5 * 5);
         state.ResumeTiming();
@@ -189,9 +193,10 @@ void collect_pattern_from_parts(benchmark::State& state) {
         append_record(line, record::Line{{at, at + Point{5, 0}}, {1, 7, 0, 0.0}});
         text += part("LINE", formatted("L%d", index + 1), line);
     }
+    std::optional<TestDrawing> drawn;
     for ([[maybe_unused]] auto pass : state) {
         state.PauseTiming();
-        TestDrawing plant(text);
+        TestDrawing& plant = drawn.emplace(text);
         DrawItem& pattern = create_polyline(plant.drawing.elements, {}, {1, 7, 0, 0.0F});
         state.ResumeTiming();
         {

@@ -173,10 +173,10 @@ private:
     void forget_owner(const DrawItem& owner) {
         if (!includes(ITEM_STREAM_LINE | ITEM_UNIT_POLYGON, owner.kind())) return;
         if (lookups_ == nullptr) {
-            for (DrawItem* item : elements_.items.of_kind(ITEM_CONTROL_ELEMENT)) {
-                auto& control = item->as<ControlElement>();
+            elements_.items.for_each_of_kind(ITEM_CONTROL_ELEMENT, [&](DrawItem& item) {
+                auto& control = item.as<ControlElement>();
                 if (control.owner == &owner) control.owner = nullptr;
-            }
+            });
             return;
         }
 

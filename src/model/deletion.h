@@ -26,8 +26,8 @@ struct DeletionLookups;
 // Deletes many items in turn, each exactly as delete_draw_item would, for a job such as a window over the
 // whole drawing: the streams that a stream crosses, the control elements that stand on an item and the
 // places of items in the lists of points and units are found once for all, so that each deletion costs what
-// it touches. While it lives, nothing else may change the drawing or read those lists, which are whole again
-// when it ends.
+// it touches. While it lives, no item, point or part may come or go by other means, no stream may move, and
+// nobody else may read those lists, which are whole again when it ends.
 class ItemDeletion {
 public:
     ItemDeletion(DrawingGlobals& drawing, ModelListener& listener);

@@ -58,7 +58,8 @@ CrossingIndex::CrossingIndex(const ItemList& items, double crossing_gap) {
     }
     if (places_.empty()) return;
 
-    // Cells about as large as the places' median length, but no larger than their share of the drawing.
+    // Cells about as large as the places' median length, but no larger than their share of the drawing,
+    // unless that would cut a place of that length into more than a few cells.
     Box extent{places_.front().segment.start, places_.front().segment.start};
     std::vector<double> lengths;
     std::map<std::pair<double, double>, std::size_t> ends;
@@ -71,7 +72,8 @@ CrossingIndex::CrossingIndex(const ItemList& items, double crossing_gap) {
     }
     const double area = std::max(extent.width(), reach) * std::max(extent.height(), reach);
     const double share = std::sqrt(area / static_cast<double>(places_.size()));
-    cell_size_ = std::max({std::min(median_length(lengths), share), 4 * reach,
+    const double median = median_length(lengths);
+    cell_size_ = std::max({std::min(median, share), median / 8, 4 * reach,
                            std::max(extent.width(), extent.height()) / most_cells});
     origin_ = extent.min - Point{1, 1} * 2 * reach;
     last_cell_ = static_cast<std::int64_t>(std::max(extent.width(), extent.height()) / cell_size_) + 1;

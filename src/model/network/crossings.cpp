@@ -59,11 +59,11 @@ void change_crossing(ModelListener& listener, StreamLine& line, DrawItem& crosse
 void change_crossings(Elements& elements, ModelListener& listener, DrawItem& stream, double crossing_gap,
                       GapChange change) {
     auto& line = stream.as<StreamLine>();
-    for (DrawItem* crossed : elements.items.of_kind(ITEM_STREAM_LINE)) {
-        if (crossed == &stream) continue;
-        const auto where = crossing_on_both(line.segment(), crossed->as<StreamLine>().segment());
-        if (where) change_crossing(listener, line, *crossed, *where, crossing_gap, change);
-    }
+    elements.items.for_each_of_kind(ITEM_STREAM_LINE, [&](DrawItem& crossed) {
+        if (&crossed == &stream) return;
+        const auto where = crossing_on_both(line.segment(), crossed.as<StreamLine>().segment());
+        if (where) change_crossing(listener, line, crossed, *where, crossing_gap, change);
+    });
 }
 
 void change_crossings(const CrossingIndex& index, ModelListener& listener, DrawItem& stream,
