@@ -1,5 +1,6 @@
 // Deleting with a window over drawings of many shapes, and single deletions in them. Four times the drawing
 // should cost no more than about four times as much; on the grid, four times the crossings.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -13,6 +14,7 @@
 #include "model/constructors.h"
 #include "model/deletion.h"
 #include "model/file/records.h"
+#include "model/network/moved_point.h"
 #include "render/edit/selection.h"
 #include "support/big_plant.h"
 #include "support/plant_text.h"
@@ -26,7 +28,8 @@ using namespace plant;
 constexpr Box everything{{-1e6, -1e6}, {1e6, 1e6}};
 
 Point in_rows(int index, double across, double down) {
-    return {across * (index % 100), down * (index / 100)};
+    const int row = index / 100;
+    return {across * (index % 100), down * row};
 }
 
 // A unit with a stream into it and one out of it, and an element that specifies its feed.
@@ -56,8 +59,9 @@ std::string placed_parts(int parts) {
 std::string bent_streams(int pieces) {
     std::string text;
     for (int index = 0; index < pieces; ++index) {
-        const Point at{5.0 * (index % 1000), 50.0 * (index / 1000) + 5.0 * (index % 2)};
-        const Point next{at.x + 5, 50.0 * (index / 1000) + 5.0 * ((index + 1) % 2)};
+        const int row = index / 1000;
+        const Point at{5.0 * (index % 1000), 50.0 * row + 5.0 * (index % 2)};
+        const Point next{at.x + 5, 50.0 * row + 5.0 * ((index + 1) % 2)};
         text += stream(at, next, 101 + index);
     }
     return text;
@@ -168,6 +172,41 @@ DELETE_SHAPE(slanted_streams, slanted_streams, 2500);
 DELETE_SHAPE(large_units, large_units, 1000);
 DELETE_SHAPE(stacked_plant, stacked_plant, 800);
 DELETE_SHAPE(stacked_example, stacked_example, 50);
+
+// Moves the point that all the fan's streams leave and back, across ten streams that cross the fan.
+void move_fan_point(benchmark::State& state) {
+    std::string text = fan(static_cast<int>(state.range(0)));
+    for (int index = 0; index < 10; ++index)
+        text += stream({50.0 * index - 240, -600}, {50.0 * index - 240, 600}, 11 + 2 * index);
+    TestDrawing plant(text);
+    ConnectionPoint& point =
+        *std::ranges::find(plant.drawing.elements.points, StoredPoint{0, 0}, &ConnectionPoint::position);
+    for ([[maybe_unused]] auto pass : state) {
+        for (const StoredPoint place : {StoredPoint{30, 40}, StoredPoint{0, 0}}) {
+            detach_moved_point(plant.drawing, plant.listener, point);
+            point.position = place;
+            attach_moved_point(plant.drawing, plant.listener, point);
+        }
+    }
+}
+BENCHMARK(move_fan_point)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Ordinary drawings: a window over the example plant, and a stream drawn across a plant and deleted again.
+std::string example(int) {
+    return stacked_example(1);
+}
+DELETE_SHAPE(example, example, 1);
+DELETE_SHAPE(big_plant, big_plant, 1000);
+
+void draw_and_delete_across(benchmark::State& state) {
+    TestDrawing plant(big_plant(static_cast<int>(state.range(0))));
+    for ([[maybe_unused]] auto pass : state) {
+        DrawItem& stream = create_line_element(plant.drawing, plant.listener, LineKind::STREAM,
+                                               {{{50, 25}, {50, 4000}}, {1, 6, 1, 0.1F}});
+        delete_draw_item(plant.drawing, plant.listener, stream);
+    }
+}
+BENCHMARK(draw_and_delete_across)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // One stream of a large drawing, picked and deleted.
 void delete_one_stream(benchmark::State& state) {

@@ -23,7 +23,8 @@ using namespace plant;
 std::string separate_units(int units) {
     std::string text;
     for (int index = 0; index < units; ++index) {
-        const Point corner{80.0 * (index % 6), 60.0 * (index / 6)};
+        const int row = index / 6;
+        const Point corner{80.0 * (index % 6), 60.0 * row};
         const int id = 101 + 4 * index;
         std::string items = stream(corner + Point{-20, 10}, corner + Point{0, 10}, id) + unit(corner) +
                             stream(corner + Point{20, 10}, corner + Point{40, 10}, id + 2) +

@@ -89,7 +89,7 @@ CrossingIndex::CrossingIndex(const ItemList& items, double crossing_gap) {
         const std::size_t end = start != 0 ? start : crowded_end(segment.end);
         for_each_cell(segment, [&](std::uint64_t cell) { entries_.push_back({cell, end, at}); });
     }
-    std::ranges::sort(entries_);
+    std::sort(entries_.begin(), entries_.end());
     for (std::size_t at = 0; at < entries_.size();) {
         std::size_t next = at + 1;
         while (next < entries_.size() && entries_[next].cell == entries_[at].cell) ++next;
@@ -161,8 +161,7 @@ std::vector<DrawItem*> CrossingIndex::crossing(const DrawItem& stream) const {
         }
     });
     std::ranges::sort(near);
-    const auto [unique_end, end] = std::ranges::unique(near);
-    near.erase(unique_end, end);
+    near.erase(std::unique(near.begin(), near.end()), near.end());
 
     std::vector<DrawItem*> found;
     for (const std::size_t at : near) {

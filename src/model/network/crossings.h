@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -52,7 +53,9 @@ private:
         std::size_t end;
         std::size_t place;
 
-        auto operator<=>(const Entry&) const = default;
+        bool operator<(const Entry& other) const {
+            return std::tie(cell, end, place) < std::tie(other.cell, other.end, other.place);
+        }
     };
 
     template <typename Visit>
