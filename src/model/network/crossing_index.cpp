@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "common/lists.h"
 #include "model/network/connectivity.h"
@@ -90,6 +91,7 @@ CrossingIndex::CrossingIndex(const ItemList& items, double crossing_gap) {
         for_each_cell(segment, [&](std::uint64_t cell) { entries_.push_back({cell, end, at}); });
     }
     std::sort(entries_.begin(), entries_.end());
+    last_query_.assign(places_.size(), 0);
     for (std::size_t at = 0; at < entries_.size();) {
         std::size_t next = at + 1;
         while (next < entries_.size() && entries_[next].cell == entries_[at].cell) ++next;
@@ -140,6 +142,7 @@ std::vector<DrawItem*> CrossingIndex::crossing(const DrawItem& stream) const {
     if (places_.empty() || !is_finite(line)) return {};
     const std::size_t own_ends[] = {crowded_end(line.start), crowded_end(line.end)};
 
+    ++query_;
     std::vector<std::size_t> near;
     for_each_cell(line, [&](std::uint64_t cell) {
         const auto found = cells_.find(cell);
@@ -157,11 +160,9 @@ std::vector<DrawItem*> CrossingIndex::crossing(const DrawItem& stream) const {
                     1;
                 continue;
             }
-            near.push_back(entry.place);
+            if (std::exchange(last_query_[entry.place], query_) != query_) near.push_back(entry.place);
         }
     });
-    std::ranges::sort(near);
-    near.erase(std::unique(near.begin(), near.end()), near.end());
 
     std::vector<DrawItem*> found;
     for (const std::size_t at : near) {

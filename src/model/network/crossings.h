@@ -67,6 +67,8 @@ private:
     std::map<std::pair<double, double>, std::size_t> crowded_ends_;  // numbered from 1; 0 is none
     std::vector<Entry> entries_;                                     // sorted
     std::unordered_map<std::uint64_t, std::pair<std::size_t, std::size_t>> cells_;  // ranges of entries
+    mutable std::vector<std::uint64_t> last_query_;  // that found each place, so that it is looked at once
+    mutable std::uint64_t query_ = 0;
     Point origin_;
     double cell_size_ = 1.0;
     std::int64_t last_cell_ = 0;
