@@ -1,6 +1,7 @@
 // Taking elements out of the drawing, off the screen and out of the network.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "common/drawing_globals.h"
@@ -30,7 +31,11 @@ struct DeletionLookups;
 // nobody else may read those lists, which are whole again when it ends.
 class ItemDeletion {
 public:
-    ItemDeletion(DrawingGlobals& drawing, ModelListener& listener);
+    // A few deletions, or deletions in a small drawing, cost less without the lookups: the first
+    // `plain_deletions` are made without them, and so are those in a drawing of fewer than `fewest_items`
+    // until the lookups are made.
+    ItemDeletion(DrawingGlobals& drawing, ModelListener& listener, int plain_deletions = 64,
+                 std::size_t fewest_items = 256);
     ItemDeletion(const ItemDeletion&) = delete;
     ItemDeletion& operator=(const ItemDeletion&) = delete;
     ~ItemDeletion();
@@ -41,6 +46,9 @@ private:
     DrawingGlobals& drawing_;
     ModelListener& listener_;
     std::unique_ptr<DeletionLookups> lookups_;
+    int plain_deletions_;
+    std::size_t fewest_items_;
+    bool looks_up_ = false;
 };
 
 // Deletes only the two markers of a part. What lay between them stays as ordinary elements.
