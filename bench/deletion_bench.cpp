@@ -2,6 +2,8 @@
 // should cost no more than about four times as much; on the grid, four times the crossings.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <numbers>
 #include <optional>
@@ -110,6 +112,21 @@ std::string large_units(int units) {
     return text;
 }
 
+// Streams across streams, drawn one by one, so that the file holds their gaps.
+std::string crossing_grid(int lines) {
+    TestDrawing plant;
+    for (int index = 0; index < lines; ++index) {
+        for (const bool upright : {false, true}) {
+            const Point from{-5, 10.0 * index};
+            const Point to{10.0 * lines + 5, 10.0 * index};
+            const Segment line = upright ? Segment{{from.y, from.x}, {to.y, to.x}} : Segment{from, to};
+            create_line_element(plant.drawing, plant.listener, LineKind::STREAM,
+                                {line, {1, 6, 1, index % 2 == 0 ? 0.5F : 0.25F}});
+        }
+    }
+    return plant.saved();
+}
+
 // Every control element stands on the stream or unit before it, as a generation would leave it.
 void stand_elements_on_owners(ItemList& items) {
     DrawItem* owner = nullptr;
@@ -155,11 +172,39 @@ void delete_crossing_grid(benchmark::State& state) {
 }
 BENCHMARK(delete_crossing_grid)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-#define DELETE_SHAPE(name, shape, size)           \
-    void delete_##name(benchmark::State& state) { \
-        delete_everything(state, shape);          \
-    }                                             \
-    BENCHMARK(delete_##name)->Arg(size)->Arg(4 * (size))->Unit(benchmark::kMillisecond)->Iterations(3)
+// With MOXTEN_DELETION_OUTPUT set to a folder, a window over the left of each drawing, up to the mean x of
+// its points, writes there what is left and what the screen was told, for builds to be compared.
+void save_after_partial_window(benchmark::State& state, const std::string& name,
+                               const std::function<std::string(int)>& shape) {
+    const char* folder = std::getenv("MOXTEN_DELETION_OUTPUT");
+    for ([[maybe_unused]] auto pass : state) {
+        if (folder == nullptr) continue;
+        TestDrawing plant(shape(static_cast<int>(state.range(0))));
+        stand_elements_on_owners(plant.drawing.elements.items);
+        double sum = 0;
+        for (const ConnectionPoint& point : plant.drawing.elements.points) sum += point.position.x;
+        const double middle =
+            sum / static_cast<double>(std::max<std::size_t>(plant.drawing.elements.points.size(), 1));
+        delete_window_contents(plant.drawing, plant.listener, {{-1e6, -1e6}, {middle, 1e6}});
+        std::string told;
+        for (const auto* list :
+             {&plant.listener.erased, &plant.listener.drawn, &plant.listener.texts_erased}) {
+            for (const Serial serial : *list) append_formatted(told, "%d ", static_cast<int>(serial));
+            told += "\n";
+        }
+        std::ofstream(std::string(folder) + "/" + name + ".txt") << plant.saved() << told;
+    }
+}
+
+#define DELETE_SHAPE(name, shape, size)                                                                 \
+    void delete_##name(benchmark::State& state) {                                                       \
+        delete_everything(state, shape);                                                                \
+    }                                                                                                   \
+    BENCHMARK(delete_##name)->Arg(size)->Arg(4 * (size))->Unit(benchmark::kMillisecond)->Iterations(3); \
+    void save_##name(benchmark::State& state) {                                                         \
+        save_after_partial_window(state, #name, shape);                                                 \
+    }                                                                                                   \
+    BENCHMARK(save_##name)->Arg(size)->Iterations(1)
 
 DELETE_SHAPE(separate_units, separate_units, 1250);
 DELETE_SHAPE(chain, specified_plant, 1250);
@@ -172,6 +217,7 @@ DELETE_SHAPE(slanted_streams, slanted_streams, 2500);
 DELETE_SHAPE(large_units, large_units, 1000);
 DELETE_SHAPE(stacked_plant, stacked_plant, 800);
 DELETE_SHAPE(stacked_example, stacked_example, 50);
+DELETE_SHAPE(crossing_grid_file, crossing_grid, 40);
 
 // Moves the point that all the fan's streams leave and back, across ten streams that cross the fan.
 void move_fan_point(benchmark::State& state) {
