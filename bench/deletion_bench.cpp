@@ -147,6 +147,7 @@ void delete_everything(benchmark::State& state, const std::function<std::string(
         state.ResumeTiming();
         delete_window_contents(plant->drawing, plant->listener, everything);
         state.counters["left"] = static_cast<double>(plant->drawing.elements.items.size());
+        state.counters["redrawn"] = static_cast<double>(plant->listener.drawn.size());
     }
 }
 

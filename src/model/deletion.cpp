@@ -285,23 +285,15 @@ void delete_part_markers(DrawingGlobals& drawing, ModelListener& listener, DrawI
     Deletion(drawing, listener, nullptr).delete_part_markers(marker);
 }
 
-ItemDeletion::ItemDeletion(DrawingGlobals& drawing, ModelListener& listener, int plain_deletions,
-                           std::size_t fewest_items)
+ItemDeletion::ItemDeletion(DrawingGlobals& drawing, ModelListener& listener, std::size_t fewest_items)
     : drawing_(drawing),
       listener_(listener),
       lookups_(std::make_unique<DeletionLookups>()),
-      plain_deletions_(plain_deletions),
-      fewest_items_(fewest_items) {}
+      looks_up_(drawing.elements.items.size() >= fewest_items) {}
 
 ItemDeletion::~ItemDeletion() = default;
 
 DrawItem* ItemDeletion::delete_item(DrawItem& item) {
-    // The lookups are made from the drawing as they find it, and then stay, as the lists of crowded points
-    // are whole again only when they go.
-    if (!looks_up_) {
-        looks_up_ = plain_deletions_ <= 0 && drawing_.elements.items.size() >= fewest_items_;
-        --plain_deletions_;
-    }
     return Deletion(drawing_, listener_, looks_up_ ? lookups_.get() : nullptr).delete_item(item);
 }
 

@@ -31,11 +31,8 @@ struct DeletionLookups;
 // nobody else may read those lists, which are whole again when it ends.
 class ItemDeletion {
 public:
-    // A few deletions, or deletions in a small drawing, cost less without the lookups: the first
-    // `plain_deletions` are made without them, and so are those in a drawing of fewer than `fewest_items`
-    // until the lookups are made.
-    ItemDeletion(DrawingGlobals& drawing, ModelListener& listener, int plain_deletions = 64,
-                 std::size_t fewest_items = 256);
+    // In a drawing of fewer than `fewest_items`, the lookups would cost more than they save.
+    ItemDeletion(DrawingGlobals& drawing, ModelListener& listener, std::size_t fewest_items = 256);
     ItemDeletion(const ItemDeletion&) = delete;
     ItemDeletion& operator=(const ItemDeletion&) = delete;
     ~ItemDeletion();
@@ -46,9 +43,7 @@ private:
     DrawingGlobals& drawing_;
     ModelListener& listener_;
     std::unique_ptr<DeletionLookups> lookups_;
-    int plain_deletions_;
-    std::size_t fewest_items_;
-    bool looks_up_ = false;
+    bool looks_up_;
 };
 
 // Deletes only the two markers of a part. What lay between them stays as ordinary elements.

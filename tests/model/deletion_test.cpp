@@ -89,7 +89,7 @@ using Prepare = std::function<void(TestDrawing&)>;
 
 // Deletes every item that a throw of the dice picks, in the order of a window, one way in one drawing and the
 // other way in the other.
-void expect_the_same_deletions(const Prepare& prepare, int keep_one_in, int plain_deletions = 0) {
+void expect_the_same_deletions(const Prepare& prepare, int keep_one_in) {
     TestDrawing plain;
     TestDrawing many;
     for (TestDrawing* plant : {&plain, &many}) {
@@ -99,7 +99,7 @@ void expect_the_same_deletions(const Prepare& prepare, int keep_one_in, int plai
     }
     for (TestDrawing* plant : {&plain, &many}) {
         std::optional<ItemDeletion> deletion;
-        if (plant == &many) deletion.emplace(many.drawing, many.listener, plain_deletions, 0);
+        if (plant == &many) deletion.emplace(many.drawing, many.listener, 0);
         std::mt19937 dice(3);
         const ItemList& items = plant->drawing.elements.items;
         for (DrawItem* item = items.first(); item != nullptr;) {
@@ -128,7 +128,6 @@ TEST(ManyDeletions, LeaveWhatOneDeletionAtATimeLeaves) {
         for (const int keep_one_in : {1000, 4, 2}) {
             expect_the_same_deletions([&](TestDrawing& plant) { plant.read(text); }, keep_one_in);
         }
-        expect_the_same_deletions([&](TestDrawing& plant) { plant.read(text); }, 3, 7);
     }
 }
 
@@ -140,7 +139,6 @@ TEST(ManyDeletions, CloseTheGapsThatOneDeletionAtATimeCloses) {
                 draw_crossing_streams(plant, seed);
             };
             expect_the_same_deletions(prepare, 3);
-            expect_the_same_deletions(prepare, 3, 11);
         }
     }
 }

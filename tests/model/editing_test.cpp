@@ -98,7 +98,7 @@ void expect_shapes_after_deletion(std::span<const PartCase> cases) {
             << before;
 
         PartShape again(before);
-        returned = ItemDeletion(again.drawing, again.listener, 0, 0).delete_item(*again.doomed);
+        returned = ItemDeletion(again.drawing, again.listener, 0).delete_item(*again.doomed);
         EXPECT_EQ(again.shape(again.elements.items.first()), after) << "many at once: " << before;
         EXPECT_EQ(again.shape(returned), from_returned_item) << "many at once: " << before;
         EXPECT_EQ(again.elements.part_bodies.size(), sketch.elements.part_bodies.size()) << before;
