@@ -105,6 +105,14 @@ public:
     // The items of the kinds in a mask, in order.
     std::vector<DrawItem*> of_kind(ItemKind mask) const;
 
+    // The same, one at a time, without a list of them. No item may come or go meanwhile.
+    template <typename Visit>
+    void for_each_of_kind(ItemKind mask, Visit visit) const {
+        for (const Entry& entry : kinds_) {
+            if (includes(mask, entry.kind)) visit(*entry.item);
+        }
+    }
+
     DrawItem& new_draw_item(Element element);
 
     // Only takes the item out of the list. Deleting an element is the model's business.

@@ -92,9 +92,10 @@ private:
 
 void delete_window_contents(DrawingGlobals& drawing, ModelListener& listener, const Box& window) {
     const DeleteWindow selection(drawing, window);
+    ItemDeletion deletion(drawing, listener);
     const ItemList& items = drawing.elements.items;
     for (DrawItem* item = items.first(); item != nullptr;) {
-        item = selection.takes(*item) ? delete_draw_item(drawing, listener, *item) : items.next(*item);
+        item = selection.takes(*item) ? deletion.delete_item(*item) : items.next(*item);
     }
 }
 

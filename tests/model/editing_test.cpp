@@ -96,6 +96,12 @@ void expect_shapes_after_deletion(std::span<const PartCase> cases) {
         EXPECT_EQ(2 * sketch.elements.part_bodies.size(),
                   sketch.elements.items.of_kind(ITEM_PART_MARKER).size())
             << before;
+
+        PartShape again(before);
+        returned = ItemDeletion(again.drawing, again.listener, 0).delete_item(*again.doomed);
+        EXPECT_EQ(again.shape(again.elements.items.first()), after) << "many at once: " << before;
+        EXPECT_EQ(again.shape(returned), from_returned_item) << "many at once: " << before;
+        EXPECT_EQ(again.elements.part_bodies.size(), sketch.elements.part_bodies.size()) << before;
     }
 }
 
@@ -206,6 +212,21 @@ private:
     int grid_size_;
     std::mt19937 engine_{20};
 };
+
+// The listener hears of the old item while it still holds the element and its texts.
+TEST_F(Editing, AControlElementMovedToTheEndLeavesWhileItIsWhole) {
+    struct Leaving : RecordingListener {
+        std::vector<std::string> left;
+        void leaving(const DrawItem& item) override {
+            left.push_back(item.as<ControlElement>().name + " " + std::to_string(item.texts.size()));
+        }
+    } leaving;
+    DrawItem& element = control({10, 10});
+    element.texts.push_back(create_text_record("HOT", TagType::NAME, Label{{12, 12}}, 7, 2));
+    const DrawItem& moved = move_control_element_to_end(drawing, leaving, element);
+    EXPECT_THAT(leaving.left, ElementsAre("FLOW 1"));
+    EXPECT_EQ(moved.as<ControlElement>().name, "FLOW");
+}
 
 TEST_F(Editing, RandomEditsKeepTheModelSound) {
     Dice dice(12);

@@ -1,10 +1,6 @@
 #include "model/network/crossings.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstdint>
-#include <map>
 
 #include "model/geometry.h"
 #include "model/network/connectivity.h"
@@ -48,13 +44,6 @@ bool gives_way(const StreamLine& line, const StreamLine& other) {
 
 using GapChange = void (*)(StreamLine&, Segment);
 
-// Whether two streams cross at a place that lies on both, and where.
-inline std::optional<Point> crossing_on_both(Segment line, Segment other) {
-    const auto where = segment_intersection(line, other);
-    if (!where || !spans(line, *where) || !spans(other, *where)) return std::nullopt;
-    return where;
-}
-
 void change_crossing(ModelListener& listener, StreamLine& line, DrawItem& crossed, Point where,
                      double crossing_gap, GapChange change) {
     auto& other = crossed.as<StreamLine>();
@@ -70,11 +59,11 @@ void change_crossing(ModelListener& listener, StreamLine& line, DrawItem& crosse
 void change_crossings(Elements& elements, ModelListener& listener, DrawItem& stream, double crossing_gap,
                       GapChange change) {
     auto& line = stream.as<StreamLine>();
-    for (DrawItem* crossed : elements.items.of_kind(ITEM_STREAM_LINE)) {
-        if (crossed == &stream) continue;
-        const auto where = crossing_on_both(line.segment(), crossed->as<StreamLine>().segment());
-        if (where) change_crossing(listener, line, *crossed, *where, crossing_gap, change);
-    }
+    elements.items.for_each_of_kind(ITEM_STREAM_LINE, [&](DrawItem& crossed) {
+        if (&crossed == &stream) return;
+        const auto where = crossing_on_both(line.segment(), crossed.as<StreamLine>().segment());
+        if (where) change_crossing(listener, line, crossed, *where, crossing_gap, change);
+    });
 }
 
 void change_crossings(const CrossingIndex& index, ModelListener& listener, DrawItem& stream,
@@ -120,6 +109,12 @@ void report_orphaned_formats(const DrawItem& stream, Segment rest, ModelListener
 }
 
 }  // namespace
+
+std::optional<Point> crossing_on_both(Segment line, Segment other) {
+    const auto where = segment_intersection(line, other);
+    if (!where || !spans(line, *where) || !spans(other, *where)) return std::nullopt;
+    return where;
+}
 
 std::optional<Segment> crossing_points(const StreamLine& gapped, const StreamLine& crossing, Point where,
                                        double crossing_gap) {
@@ -174,33 +169,6 @@ void remove_crossing_points(StreamLine& line, Segment gap) {
         return start_side != end_side && end_side == heading(line);
     });
     if (found != line.bends.end()) line.bends.erase(found);
-}
-
-CrossingIndex::CrossingIndex(const ItemList& items) {
-    const auto key = [](Segment segment) {
-        const auto bits = [](double coordinate) { return std::bit_cast<std::uint64_t>(coordinate); };
-        return std::array{bits(segment.start.x), bits(segment.start.y), bits(segment.end.x),
-                          bits(segment.end.y)};
-    };
-    std::map<std::array<std::uint64_t, 4>, std::size_t> place_of;
-    for (DrawItem* stream : items.of_kind(ITEM_STREAM_LINE)) {
-        const Segment segment = stream->as<StreamLine>().segment();
-        const auto [place, is_new] = place_of.try_emplace(key(segment), places_.size());
-        if (is_new) places_.push_back({segment, {}});
-        places_[place->second].streams.push_back(stream);
-    }
-}
-
-// A stream never crosses its own place.
-std::vector<DrawItem*> CrossingIndex::crossing(const DrawItem& stream) const {
-    const Segment line = stream.as<StreamLine>().segment();
-    std::vector<DrawItem*> found;
-    for (const Place& place : places_) {
-        if (!crossing_on_both(line, place.segment)) continue;
-        found.insert(found.end(), place.streams.begin(), place.streams.end());
-    }
-    std::ranges::sort(found, {}, &DrawItem::serial);
-    return found;
 }
 
 void add_stream_crossings(Elements& elements, ModelListener& listener, DrawItem& stream,

@@ -1,7 +1,12 @@
 // Where two streams cross, one of them gets a gap; where a stream ends on another, that one is split.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "common/elements.h"
@@ -17,23 +22,56 @@ std::optional<Segment> crossing_points(const StreamLine& gapped, const StreamLin
 void insert_crossing_points(StreamLine& line, Segment gap);
 void remove_crossing_points(StreamLine& line, Segment gap);
 
-// The streams of a drawing by their place, for a job that changes the crossings of many streams drawn over
-// each other: those at one place are looked at once. It finds the streams that the plain search over all of
-// them would, and holds while only gaps change.
+// Whether two streams cross at a place that lies on both, and where.
+std::optional<Point> crossing_on_both(Segment line, Segment other);
+
+// The streams of a drawing by their place, for a job that changes the crossings of many streams: those drawn
+// over each other are looked at once, and only the places near a stream are looked at for it. It finds the
+// streams that the plain search over all of them would, but for those that only share an end with the stream
+// where a gap of `crossing_gap` could not fit at that end anyway. It holds while only gaps change and streams
+// are forgotten.
 class CrossingIndex {
 public:
-    explicit CrossingIndex(const ItemList& items);
+    CrossingIndex(const ItemList& items, double crossing_gap);
 
     // The other streams whose crossing with this one lies on both, in item order.
     std::vector<DrawItem*> crossing(const DrawItem& stream) const;
 
+    // The stream is about to leave the drawing.
+    void forget(const DrawItem& stream);
+
 private:
     struct Place {
         Segment segment;
-        std::vector<DrawItem*> streams;  // in item order
+        std::vector<DrawItem*> streams;  // in item order; a forgotten one is null until they are half
+        std::size_t forgotten = 0;
     };
 
+    // A place in a cell that it passes, under the crowded end by which it is skipped, if it has one.
+    struct Entry {
+        std::uint64_t cell;
+        std::size_t end;
+        std::size_t place;
+
+        bool operator<(const Entry& other) const {
+            return std::tie(cell, end, place) < std::tie(other.cell, other.end, other.place);
+        }
+    };
+
+    template <typename Visit>
+    void for_each_cell(Segment segment, Visit visit) const;
+    std::size_t crowded_end(Point end) const;
+
     std::vector<Place> places_;
+    std::unordered_map<const DrawItem*, std::pair<std::size_t, std::size_t>> place_of_;  // and slot
+    std::map<std::pair<double, double>, std::size_t> crowded_ends_;  // numbered from 1; 0 is none
+    std::vector<Entry> entries_;                                     // sorted
+    std::unordered_map<std::uint64_t, std::pair<std::size_t, std::size_t>> cells_;  // ranges of entries
+    mutable std::vector<std::uint64_t> last_query_;  // that found each place, so that it is looked at once
+    mutable std::uint64_t query_ = 0;
+    Point origin_;
+    double cell_size_ = 1.0;
+    std::int64_t last_cell_ = 0;
 };
 
 // Both redraw the other streams that change. Drawing `stream` itself is left to the caller.

@@ -39,21 +39,25 @@ void link_to_units(Elements& elements, ConnectionPoint& point, double tolerance)
 }
 
 // For the streams at a point that so many share. For a few, the plain search costs less than the index.
-std::optional<CrossingIndex> crossing_index(const Elements& elements, const std::vector<DrawItem*>& streams) {
+std::optional<CrossingIndex> crossing_index(const DrawingGlobals& drawing,
+                                            const std::vector<DrawItem*>& streams) {
     if (!is_crowded(streams.size())) return std::nullopt;
-    return CrossingIndex(elements.items);
+    return CrossingIndex(drawing.elements.items, drawing.attributes.crossing_gap);
 }
 
 }  // namespace
 
 void detach_moved_point(DrawingGlobals& drawing, ModelListener& listener, ConnectionPoint& point) {
     const std::vector<DrawItem*> streams = streams_at(point);
-    const std::optional<CrossingIndex> index = crossing_index(drawing.elements, streams);
+    const std::optional<CrossingIndex> index = crossing_index(drawing, streams);
     const double gap = drawing.attributes.crossing_gap;
     for (DrawItem* stream : streams) {
         listener.erase(*stream);
-        index ? remove_stream_crossings(*index, listener, *stream, gap)
-              : remove_stream_crossings(drawing.elements, listener, *stream, gap);
+        if (index) {
+            remove_stream_crossings(*index, listener, *stream, gap);
+        } else {
+            remove_stream_crossings(drawing.elements, listener, *stream, gap);
+        }
         stream->as<StreamLine>().bends.clear();
         listener.draw(*stream);
     }
@@ -75,11 +79,14 @@ void attach_moved_point(DrawingGlobals& drawing, ModelListener& listener, Connec
         link_to_units(elements, point, tolerance);
     }
 
-    const std::optional<CrossingIndex> index = crossing_index(elements, streams);
+    const std::optional<CrossingIndex> index = crossing_index(drawing, streams);
     const double gap = drawing.attributes.crossing_gap;
     for (DrawItem* stream : streams) {
-        index ? add_stream_crossings(*index, listener, *stream, gap)
-              : add_stream_crossings(elements, listener, *stream, gap);
+        if (index) {
+            add_stream_crossings(*index, listener, *stream, gap);
+        } else {
+            add_stream_crossings(elements, listener, *stream, gap);
+        }
     }
     for (DrawItem* stream : streams) listener.draw(*stream);
     if (hit) split_line_at_point(elements, listener, *hit->stream, point);

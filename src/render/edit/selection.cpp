@@ -1,6 +1,7 @@
 #include "render/edit/selection.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "model/constructors.h"
@@ -60,21 +61,21 @@ void extend_pattern(Polyline& pattern, Segment previous, Segment line) {
 // into it goes too, and the texts of its markers may lie outside the window.
 class PatternListener final : public ModelListener {
 public:
-    PatternListener(ModelListener& screen, std::vector<DrawItem*>& selected)
-        : screen_(screen), selected_(selected) {}
+    PatternListener(ModelListener& screen, std::unordered_set<const DrawItem*>& gone)
+        : screen_(screen), gone_(gone) {}
 
     void erase_texts(DrawItem& item) override {
         if (item.is<PartMarker>()) screen_.erase_texts(item);
     }
 
     void leaving(const DrawItem& item) override {
-        if (item.is<PartMarker>()) std::ranges::replace(selected_, &item, nullptr);
+        if (item.is<PartMarker>()) gone_.insert(&item);
         screen_.leaving(item);
     }
 
 private:
     ModelListener& screen_;
-    std::vector<DrawItem*>& selected_;
+    std::unordered_set<const DrawItem*>& gone_;  // selected markers among them
 };
 
 }  // namespace
@@ -114,19 +115,21 @@ void Selection::collect_line_pattern(DrawItem& pattern, ModelListener& listener)
     auto& polyline = pattern.as<Polyline>();
     if (!drawing_.layers.visible(polyline.line.layer)) return;
 
-    PatternListener deleting(listener, items_);
+    std::unordered_set<const DrawItem*> gone;
+    PatternListener deleting(listener, gone);
+    ItemDeletion deletion(drawing_, deleting);
     Segment previous;
     for (DrawItem*& item : items_) {
-        const auto* line = item ? item->get_if<PlainLine>() : nullptr;
+        const auto* line = item && !gone.contains(item) ? item->get_if<PlainLine>() : nullptr;
         if (line == nullptr || line->line != polyline.line || line->arrowhead > 0.0F) continue;
         if (!inside_window(window_, line->start) || !inside_window(window_, line->end)) continue;
 
         extend_pattern(polyline, previous, line->segment());
         previous = line->segment();
         pattern.texts.splice(pattern.texts.end(), item->texts);
-        delete_draw_item(drawing_, deleting, *std::exchange(item, nullptr));
+        deletion.delete_item(*std::exchange(item, nullptr));
     }
-    std::erase(items_, nullptr);
+    std::erase_if(items_, [&](const DrawItem* item) { return item == nullptr || gone.contains(item); });
 }
 
 }  // namespace moxten

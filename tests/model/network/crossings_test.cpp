@@ -117,7 +117,7 @@ TEST(CrossingIndex, FindsTheCrossingsThatThePlainSearchFinds) {
         }
         sketch->listener = {};
     }
-    const CrossingIndex index(indexed.elements.items);
+    const CrossingIndex index(indexed.elements.items, 1.5);
     const std::vector<DrawItem*> streams = plain.elements.items.of_kind(ITEM_STREAM_LINE);
     const std::vector<DrawItem*> indexed_streams = indexed.elements.items.of_kind(ITEM_STREAM_LINE);
     ASSERT_GT(streams.size(), 60U);
@@ -141,6 +141,19 @@ TEST(CrossingIndex, FindsTheCrossingsThatThePlainSearchFinds) {
     EXPECT_EQ(indexed.listener.erased, plain.listener.erased);
     EXPECT_EQ(indexed.listener.drawn, plain.listener.drawn);
     EXPECT_GT(plain.listener.drawn.size(), 30U);
+}
+
+// Two streams from one point to ends at the same x are two places: a stream that crosses only the lower one
+// and one that crosses both find what they cross.
+TEST(CrossingIndex, StreamsFromOnePointToEndsAboveEachOtherAreCrossedApart) {
+    Sketch sketch;
+    DrawItem& upper = sketch.stream({0, 0}, {10, 5});
+    DrawItem& lower = sketch.stream({0, 0}, {10, -5});
+    const DrawItem& short_one = sketch.stream({5, -10}, {5, 1});
+    const DrawItem& long_one = sketch.stream({6, -10}, {6, 10});
+    const CrossingIndex index(sketch.elements.items, 1.5);
+    EXPECT_THAT(index.crossing(short_one), ElementsAre(&lower));
+    EXPECT_THAT(index.crossing(long_one), ElementsAre(&upper, &lower));
 }
 
 // Twenty streams that meet at a point, more than the plain search is kept for, are moved across a stream: it
