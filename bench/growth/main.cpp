@@ -1,0 +1,322 @@
+// growth_table [--rounds R] [--jobs J] [--instructions] [--only TEXT]: how the cost of each command grows
+// from a drawing of each shape to one four times as big. Each cost is that of the command alone, in a process
+// of its own. With --instructions they are also counted by callgrind. A cell beyond the limit is marked, but
+// is no failure.
+//
+// growth_table --cell ROW COLUMN COUNT LIMIT runs one of them and prints its processor time in milliseconds;
+// growth_table --drawing COLUMN COUNT prints a drawing of the shape.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/text.h"
+#include "support/temp_folder.h"
+#include "table.h"
+
+extern char** environ;
+
+namespace moxten::growth {
+namespace {
+
+constexpr double greatest_growth = 5.0;
+constexpr int growth = 4;
+constexpr unsigned seconds_for_a_run = 60;
+constexpr unsigned seconds_for_a_counted_run = 900;  // callgrind is some fifty times slower
+constexpr std::string_view cost_mark = "processor milliseconds: ";
+
+std::vector<Command> rows() {
+    std::vector<Command> all(editor_commands().begin(), editor_commands().end());
+    all.insert(all.end(), other_commands().begin(), other_commands().end());
+    return all;
+}
+
+struct Options {
+    int rounds = 3;
+    int jobs = static_cast<int>(std::min(8U, std::max(1U, std::thread::hardware_concurrency())));
+    bool instructions = false;
+    std::string only;  // a piece of "command/shape"
+};
+
+struct Run {
+    int row = 0;
+    int column = 0;
+    int factor = 1;
+    bool counted = false;  // under callgrind
+    std::optional<double> cost;
+    std::string failure;
+};
+
+std::string cell_name(std::size_t row, std::size_t column) {
+    return std::string(rows().at(row).name) + "/" + shapes()[column].name;
+}
+
+// Runs this program on one cell, and reads what it gives.
+void perform(Run& run, const TempFolder& folder, int number) {
+    const Shape& shape = shapes()[static_cast<std::size_t>(run.column)];
+    const std::string output = folder.path() + formatted("/%d.out", number);
+    const std::string counts = folder.path() + formatted("/%d.callgrind", number);
+    std::vector<std::string> words;
+    if (run.counted) {
+        words = {"valgrind", "--tool=callgrind", "--instr-atstart=no", "--callgrind-out-file=" + counts};
+    }
+    words.insert(words.end(), {"/proc/self/exe", "--cell", std::to_string(run.row),
+                               std::to_string(run.column), std::to_string(shape.count * run.factor),
+                               std::to_string(run.counted ? seconds_for_a_counted_run : seconds_for_a_run)});
+    if (run.counted) words[4] = std::filesystem::read_symlink("/proc/self/exe").string();
+
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = 0;
+    const int failed = posix_spawnp(&child, argv.front(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (failed != 0 || waitpid(child, &status, 0) != child) {
+        run.failure = "cannot start " + words.front();
+        return;
+    }
+    const std::string printed = folder.read(std::filesystem::path(output).filename().string());
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+        run.failure = "took too long";
+    } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        run.failure = printed.substr(0, printed.find('\n'));
+        if (run.failure.empty()) run.failure = formatted("ended with %d", status);
+    } else if (!run.counted) {
+        const std::size_t cost = printed.rfind(cost_mark);
+        if (cost == std::string::npos) {
+            run.failure = "no cost was given";
+        } else {
+            run.cost = std::strtod(printed.c_str() + cost + cost_mark.size(), nullptr);
+        }
+    } else {
+        const std::string text = folder.read(std::filesystem::path(counts).filename().string());
+        const std::size_t totals = text.rfind("\ntotals: ");
+        if (totals == std::string::npos) {
+            run.failure = "callgrind gave no totals";
+        } else {
+            run.cost = std::strtod(text.c_str() + totals + 9, nullptr);
+        }
+    }
+}
+
+void perform_all(std::vector<Run>& runs, int jobs) {
+    const TempFolder folder;
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::thread> workers;
+    for (int job = 0; job < jobs; ++job) {
+        workers.emplace_back([&] {
+            for (std::size_t at = next++; at < runs.size(); at = next++) {
+                perform(runs[at], folder, static_cast<int>(at));
+            }
+        });
+    }
+    for (std::thread& worker : workers) worker.join();
+}
+
+// Of an odd count the middle one, of an even count the mean of the two in the middle.
+std::optional<double> median(std::vector<double> costs) {
+    if (costs.empty()) return std::nullopt;
+    std::ranges::sort(costs);
+    const std::size_t middle = costs.size() / 2;
+    return costs.size() % 2 != 0 ? costs[middle] : (costs[middle - 1] + costs[middle]) / 2.0;
+}
+
+struct Cell {
+    std::optional<double> at_n;
+    std::optional<double> at_4n;
+    std::string failure;
+
+    std::optional<double> growth() const {
+        if (!at_n || !at_4n || *at_n <= 0.0) return std::nullopt;
+        return *at_4n / *at_n;
+    }
+};
+
+using Grid = std::vector<std::vector<Cell>>;
+
+Grid gather(const std::vector<Run>& runs, bool counted) {
+    Grid grid(rows().size(), std::vector<Cell>(shapes().size()));
+    for (std::size_t row = 0; row < grid.size(); ++row) {
+        for (std::size_t column = 0; column < grid[row].size(); ++column) {
+            Cell& cell = grid[row][column];
+            for (const int factor : {1, growth}) {
+                std::vector<double> costs;
+                for (const Run& run : runs) {
+                    if (static_cast<std::size_t>(run.row) != row ||
+                        static_cast<std::size_t>(run.column) != column || run.factor != factor ||
+                        run.counted != counted) {
+                        continue;
+                    }
+                    if (run.cost) costs.push_back(*run.cost);
+                    if (!run.failure.empty()) cell.failure = run.failure;
+                }
+                (factor == 1 ? cell.at_n : cell.at_4n) = median(costs);
+            }
+        }
+    }
+    return grid;
+}
+
+void print_header(const char* title) {
+    std::printf("\n%-22s", title);
+    for (const Shape& shape : shapes()) std::printf(" %9s", shape.name);
+    std::printf("\n");
+}
+
+void print_grid(const Grid& grid, const char* title, const char* unit, double scale) {
+    print_header(title);
+    for (std::size_t row = 0; row < grid.size(); ++row) {
+        std::printf("%-22s", rows()[row].name);
+        for (const Cell& cell : grid[row]) {
+            const std::optional<double> figure = cell.growth();
+            if (!cell.failure.empty()) {
+                std::printf(" %9s", "failed");
+            } else if (!figure) {
+                std::printf(" %9s", "");
+            } else {
+                std::printf(" %8.1f%c", *figure, *figure <= greatest_growth ? ' ' : '*');
+            }
+        }
+        std::printf("\n");
+    }
+    print_header((std::string(unit) + " at 4N").c_str());
+    for (std::size_t row = 0; row < grid.size(); ++row) {
+        std::printf("%-22s", rows()[row].name);
+        for (const Cell& cell : grid[row]) {
+            if (cell.at_4n) {
+                std::printf(" %9.1f", *cell.at_4n / scale);
+            } else {
+                std::printf(" %9s", "");
+            }
+        }
+        std::printf("\n");
+    }
+}
+
+void print_misses(const Grid& grid, const char* unit, double scale) {
+    for (std::size_t row = 0; row < grid.size(); ++row) {
+        for (std::size_t column = 0; column < grid[row].size(); ++column) {
+            const Cell& cell = grid[row][column];
+            const std::optional<double> figure = cell.growth();
+            if (!cell.failure.empty()) {
+                std::printf("failed  %-36s %s\n", cell_name(row, column).c_str(), cell.failure.c_str());
+            } else if (figure && *figure > greatest_growth) {
+                std::printf("MISSED  %-36s %6.1f times: %.1f %s at N, %.1f at 4N\n",
+                            cell_name(row, column).c_str(), *figure, *cell.at_n / scale, unit,
+                            *cell.at_4n / scale);
+            }
+        }
+    }
+}
+
+bool wanted(const Options& options, std::size_t row, std::size_t column) {
+    return cell_name(row, column).find(options.only) != std::string::npos;
+}
+
+void print_table(const Options& options) {
+    std::vector<Run> runs;
+    for (int round = 0; round < options.rounds; ++round) {
+        for (std::size_t row = 0; row < rows().size(); ++row) {
+            for (std::size_t column = 0; column < shapes().size(); ++column) {
+                if (!wanted(options, row, column)) continue;
+                for (const int factor : {growth, 1}) {
+                    runs.push_back({static_cast<int>(row), static_cast<int>(column), factor});
+                    if (options.instructions && round == 0) {
+                        runs.push_back({static_cast<int>(row), static_cast<int>(column), factor, true});
+                    }
+                }
+            }
+        }
+    }
+    // The longest first, so that the last of them does not keep all the other jobs waiting.
+    std::ranges::stable_partition(runs, [](const Run& run) { return run.counted; });
+    perform_all(runs, options.jobs);
+
+    std::printf(
+        "Growth of each command from a drawing of N to one of 4N, as the cost at 4N over that at N: the\n"
+        "median of %d rounds. A cell that grows more than %.1f times is marked * and is MISSED, which\n"
+        "is no failure. The grid counts crossings, which grow faster than its streams: its growth is\n"
+        "per crossing. The stacked drawing is copies of the example at one place.\nN:",
+        options.rounds, greatest_growth);
+    for (const Shape& shape : shapes()) std::printf(" %s %d %s;", shape.name, shape.count, shape.counted);
+    std::printf("\n");
+    const Grid times = gather(runs, false);
+    print_grid(times, "Processor time", "ms", 1.0);
+    Grid counts;
+    if (options.instructions) {
+        counts = gather(runs, true);
+        print_grid(counts, "Instructions", "millions", 1e6);
+    }
+    std::printf("\n");
+    print_misses(times, "ms", 1.0);
+    if (options.instructions) print_misses(counts, "million instructions", 1e6);
+}
+
+int run_cell(char** words) {
+    const auto number = [](const char* word) { return std::atoi(word); };
+    alarm(static_cast<unsigned>(number(words[3])));
+    const Command command = rows().at(static_cast<std::size_t>(number(words[0])));
+    const Shape& shape = shapes()[static_cast<std::size_t>(number(words[1]))];
+    const std::string drawing = shape.drawing(number(words[2]));
+    Meter meter;
+    command.run(drawing, meter);
+    std::printf("%s%.3f\n", cost_mark.data(), meter.milliseconds());
+    return EXIT_SUCCESS;
+}
+
+Options options_of(int count, char** words) {
+    Options options;
+    for (int at = 1; at < count; ++at) {
+        const std::string word = words[at];
+        const bool has_value = at + 1 < count;
+        if (word == "--instructions") {
+            options.instructions = true;
+        } else if (word == "--rounds" && has_value) {
+            options.rounds = std::max(1, std::atoi(words[++at]));
+        } else if (word == "--jobs" && has_value) {
+            options.jobs = std::max(1, std::atoi(words[++at]));
+        } else if (word == "--only" && has_value) {
+            options.only = words[++at];
+        } else {
+            throw std::invalid_argument("unknown option " + word);
+        }
+    }
+    return options;
+}
+
+}  // namespace
+}  // namespace moxten::growth
+
+int main(int count, char** words) {
+    try {
+        if (count == 6 && std::string_view(words[1]) == "--cell") return moxten::growth::run_cell(words + 2);
+        if (count == 4 && std::string_view(words[1]) == "--drawing") {
+            const auto& shape = moxten::growth::shapes()[static_cast<std::size_t>(std::atoi(words[2]))];
+            std::fputs(shape.drawing(std::atoi(words[3])).c_str(), stdout);
+            return EXIT_SUCCESS;
+        }
+        moxten::growth::print_table(moxten::growth::options_of(count, words));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
