@@ -231,6 +231,27 @@ bool wanted(const Options& options, std::size_t row, std::size_t column) {
     return cell_name(row, column).find(options.only) != std::string::npos;
 }
 
+// Under callgrind, only the cells that take less than this at 4N; the time alone tells of the others.
+constexpr double longest_counted = 2000.0;  // milliseconds
+
+std::vector<Run> counted_runs(const Grid& times) {
+    std::vector<Run> runs;
+    for (std::size_t row = 0; row < times.size(); ++row) {
+        for (std::size_t column = 0; column < times[row].size(); ++column) {
+            const std::optional<double> at_4n = times[row][column].at_4n;
+            if (!at_4n || *at_4n > longest_counted) continue;
+            for (const int factor : {growth, 1}) {
+                runs.push_back({static_cast<int>(row), static_cast<int>(column), factor, true, at_4n});
+            }
+        }
+    }
+    // The longest first, so that the last of them does not keep all the other jobs waiting.
+    std::ranges::stable_sort(runs, std::ranges::greater{},
+                             [](const Run& run) { return *run.cost * run.factor; });
+    for (Run& run : runs) run.cost.reset();
+    return runs;
+}
+
 void print_table(const Options& options) {
     std::vector<Run> runs;
     for (int round = 0; round < options.rounds; ++round) {
@@ -239,16 +260,18 @@ void print_table(const Options& options) {
                 if (!wanted(options, row, column)) continue;
                 for (const int factor : {growth, 1}) {
                     runs.push_back({static_cast<int>(row), static_cast<int>(column), factor});
-                    if (options.instructions && round == 0) {
-                        runs.push_back({static_cast<int>(row), static_cast<int>(column), factor, true});
-                    }
                 }
             }
         }
     }
-    // The longest first, so that the last of them does not keep all the other jobs waiting.
-    std::ranges::stable_partition(runs, [](const Run& run) { return run.counted; });
     perform_all(runs, options.jobs);
+    const Grid times = gather(runs, false);
+    Grid counts;
+    if (options.instructions) {
+        std::vector<Run> counted = counted_runs(times);
+        perform_all(counted, options.jobs);
+        counts = gather(counted, true);
+    }
 
     std::printf(
         "Growth of each command from a drawing of N to one of 4N, as the cost at 4N over that at N: the\n"
@@ -258,11 +281,11 @@ void print_table(const Options& options) {
         options.rounds, greatest_growth);
     for (const Shape& shape : shapes()) std::printf(" %s %d %s;", shape.name, shape.count, shape.counted);
     std::printf("\n");
-    const Grid times = gather(runs, false);
     print_grid(times, "Processor time", "ms", 1.0);
-    Grid counts;
     if (options.instructions) {
-        counts = gather(runs, true);
+        std::printf(
+            "\nInstructions are counted by callgrind, in one round, where the time at 4N is under %.0f s.\n",
+            longest_counted / 1000.0);
         print_grid(counts, "Instructions", "millions", 1e6);
     }
     std::printf("\n");

@@ -121,8 +121,9 @@ std::string placed_parts(int parts) {
         const Point inlet = corner + Point{0, side / 2};
         id = polyline(text, {inlet - Point{20, 0}, inlet}, id);
         text += fed_at(inlet - Point{10, 0});
-        text += part("TANK.PAR", formatted("TANK%d", index + 1), unit(corner));
+        text += part("TANK.PAR", formatted("T%d", index + 1), unit(corner) + name("TANK"));
         id = polyline(text, {inlet + Point{side, 0}, inlet + Point{side + 20, 0}}, id);
+        text += spec("PRESSURE", inlet + Point{side + 10, 0}, 100);
     }
     return text;
 }
@@ -133,7 +134,7 @@ std::string bent_streams(int bends) {
     std::string text = fluid();
     int id = 101;
     for (int index = 0; index < std::max(1, bends / bends_in_a_stream); ++index) {
-        const Point start{0, 20.0 * index};
+        const Point start{0, 30.0 * index};
         std::vector<Point> points = {start - Point{20, 0}, start};
         for (int bend = 0; bend < bends_in_a_stream; ++bend) {
             points.push_back(points.back() + (bend % 2 == 0 ? Point{step, 0} : Point{0, step}));
@@ -176,6 +177,7 @@ std::string mixer(int inlets) {
     }
     text += outline({0, 0}, {side, height}) + name("MIXER1");
     polyline(text, {{side, height / 2}, {side + 20, height / 2}}, id);
+    text += spec("PRESSURE", {side + 10, height / 2}, 100);
     return text;
 }
 
