@@ -26,8 +26,6 @@
 #include "support/temp_folder.h"
 #include "table.h"
 
-extern char** environ;
-
 namespace moxten::growth {
 namespace {
 
@@ -78,6 +76,7 @@ void perform(Run& run, const TempFolder& folder, int number) {
     if (run.counted) words[4] = std::filesystem::read_symlink("/proc/self/exe").string();
 
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
@@ -121,6 +120,7 @@ void perform_all(std::vector<Run>& runs, int jobs) {
     const TempFolder folder;
     std::atomic<std::size_t> next = 0;
     std::vector<std::thread> workers;
+    workers.reserve(static_cast<std::size_t>(jobs));
     for (int job = 0; job < jobs; ++job) {
         workers.emplace_back([&] {
             for (std::size_t at = next++; at < runs.size(); at = next++) {

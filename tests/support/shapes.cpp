@@ -53,7 +53,8 @@ std::string heater(Point corner, Point size, int index, Point outlet) {
 }
 
 Point in_rows(int index, Point pitch) {
-    return {(index % units_in_a_row + 1) * pitch.x, (index / units_in_a_row + 1) * pitch.y};
+    const int row = index / units_in_a_row;
+    return {(index % units_in_a_row + 1) * pitch.x, (row + 1) * pitch.y};
 }
 
 // Heaters apart, each between a fed stream and a free end, the heater of the size at each corner.
@@ -94,9 +95,7 @@ std::string chain(int units) {
             text += fed_at(inlet - Point{10, 0});
         }
         text += heater(corner, {side, side}, index, outlet + Point{10, 0});
-        if (index + 1 == units) {
-            id = polyline(text, {outlet, outlet + Point{20, 0}}, id);
-        } else if ((index + 1) % units_in_a_row != 0) {
+        if (index + 1 == units || (index + 1) % units_in_a_row != 0) {
             id = polyline(text, {outlet, outlet + Point{20, 0}}, id);
         } else {
             const Point next = in_rows(index + 1, {40, 40}) + Point{0, side / 2};
@@ -157,7 +156,8 @@ std::string fan(int streams) {
     text += fed_at(centre - Point{20, 0});
     const double reach = std::max(200.0, 0.5 * streams);
     for (int index = 0; index < streams; ++index) {
-        const Point end{reach, 2.0 * (index - streams / 2)};
+        const int from_middle = index - streams / 2;
+        const Point end{reach, 2.0 * from_middle};
         text += stream(centre, end, id);
         id += 2;
         if (index + 1 < streams) text += spec("FLOW", end * 0.9, 1);
