@@ -190,6 +190,24 @@ void tag(const std::string& drawing, Meter& meter) {
     });
 }
 
+// A single edit beside the drawing, seen from close by.
+void draw_stream(const std::string& drawing, Meter& meter) {
+    Opened opened(drawing);
+    const Point start = opened.beside();
+    opened.look_closely_at(start);
+    opened.measure(meter, [&](TestEditor& editor) { editor.left(start).middle(start + Point{20, 0}); });
+}
+
+void draw_unit(const std::string& drawing, Meter& meter) {
+    Opened opened(drawing);
+    const Point corner = opened.beside();
+    opened.look_closely_at(corner);
+    opened.measure(meter, [&](TestEditor& editor) {
+        editor.type("P").left(corner).middle(corner + Point{0, 20}).middle(corner + Point{20, 20});
+        editor.middle(corner + Point{20, 0}).middle(corner).answer("TANK").answer("").click(Button::RIGHT);
+    });
+}
+
 constexpr auto command_table = std::to_array<Command>({
     {"open", open},
     {"save", save},
@@ -205,6 +223,8 @@ constexpr auto command_table = std::to_array<Command>({
     {"place part", place_part},
     {"window colours", colour_streams},
     {"tag", tag},
+    {"draw stream", draw_stream},
+    {"draw, name unit", draw_unit},
 });
 
 }  // namespace
