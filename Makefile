@@ -7,7 +7,7 @@ BENCH_PACKAGES := fig2dev ghostscript gdal-bin valgrind
 FUZZ_PACKAGES  := clang libclang-rt-14-dev llvm
 
 JOBS    := $(shell nproc)
-# Options of the growth table, such as --instructions to count them with callgrind as well.
+# Options of the growth table, such as --time-only to leave out the count of instructions.
 GROWTH  ?=
 SOURCES  = $(shell find $(wildcard src tests bench fuzz) -name '*.cpp' -o -name '*.h')
 

@@ -1,7 +1,7 @@
-// growth_table [--rounds R] [--jobs J] [--instructions] [--only TEXT]: how the cost of each command grows
+// growth_table [--rounds R] [--jobs J] [--time-only] [--only TEXT]: how the cost of each command grows
 // from a drawing of each shape to one four times as big. Each cost is that of the command alone, in a process
-// of its own. With --instructions they are also counted by callgrind. A cell beyond the limit is marked, but
-// is no failure.
+// of its own. Where valgrind is installed, and unless --time-only says otherwise, the instructions are also
+// counted by callgrind. A cell beyond the limit is marked, but is no failure.
 //
 // growth_table --cell ROW COLUMN COUNT LIMIT runs one of them and prints its processor time in milliseconds;
 // growth_table --drawing COLUMN COUNT prints a drawing of the shape.
@@ -33,6 +33,8 @@ constexpr double greatest_growth = 5.0;
 constexpr int growth = 4;
 constexpr unsigned seconds_for_a_run = 60;
 constexpr unsigned seconds_for_a_counted_run = 900;  // callgrind is some fifty times slower
+constexpr double shortest_total = 20.0;              // milliseconds of one command, in repeated runs
+constexpr std::size_t most_repeats = 5;
 constexpr std::string_view cost_mark = "processor milliseconds: ";
 
 std::vector<Command> rows() {
@@ -41,10 +43,21 @@ std::vector<Command> rows() {
     return all;
 }
 
+bool has_valgrind() {
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path == nullptr ? "" : path;
+    while (!folders.empty()) {
+        const std::string_view folder = folders.substr(0, folders.find(':'));
+        if (access((std::string(folder) + "/valgrind").c_str(), X_OK) == 0) return true;
+        folders.remove_prefix(std::min(folders.size(), folder.size() + 1));
+    }
+    return false;
+}
+
 struct Options {
     int rounds = 3;
     int jobs = static_cast<int>(std::min(8U, std::max(1U, std::thread::hardware_concurrency())));
-    bool instructions = false;
+    bool instructions = has_valgrind();
     std::string only;  // a piece of "command/shape"
 };
 
@@ -299,9 +312,17 @@ int run_cell(char** words) {
     const Command command = rows().at(static_cast<std::size_t>(number(words[0])));
     const Shape& shape = shapes()[static_cast<std::size_t>(number(words[1]))];
     const std::string drawing = shape.drawing(number(words[2]));
-    Meter meter;
-    command.run(drawing, meter);
-    std::printf("%s%.3f\n", cost_mark.data(), meter.milliseconds());
+    // A command of a few milliseconds is run again, on a fresh editor, for a median that a busy moment moves
+    // little.
+    std::vector<double> costs;
+    double total = 0.0;
+    while (costs.empty() || (!Meter::counting() && total < shortest_total && costs.size() < most_repeats)) {
+        Meter meter;
+        command.run(drawing, meter);
+        costs.push_back(meter.milliseconds());
+        total += meter.milliseconds();
+    }
+    std::printf("%s%.3f\n", cost_mark.data(), *median(costs));
     return EXIT_SUCCESS;
 }
 
@@ -310,8 +331,8 @@ Options options_of(int count, char** words) {
     for (int at = 1; at < count; ++at) {
         const std::string word = words[at];
         const bool has_value = at + 1 < count;
-        if (word == "--instructions") {
-            options.instructions = true;
+        if (word == "--time-only") {
+            options.instructions = false;
         } else if (word == "--rounds" && has_value) {
             options.rounds = std::max(1, std::atoi(words[++at]));
         } else if (word == "--jobs" && has_value) {

@@ -7,6 +7,7 @@
 #else
 #define CALLGRIND_START_INSTRUMENTATION
 #define CALLGRIND_STOP_INSTRUMENTATION
+#define RUNNING_ON_VALGRIND 0
 #endif
 
 namespace moxten::growth {
@@ -26,6 +27,10 @@ void Meter::measure(const std::function<void()>& work) {
     work();
     CALLGRIND_STOP_INSTRUMENTATION;
     milliseconds_ += processor_milliseconds() - start;
+}
+
+bool Meter::counting() {
+    return RUNNING_ON_VALGRIND != 0;
 }
 
 }  // namespace moxten::growth

@@ -13,6 +13,9 @@ public:
 
     double milliseconds() const { return milliseconds_; }
 
+    // Whether the instructions are being counted, so that one run is enough.
+    static bool counting();
+
 private:
     double milliseconds_ = 0.0;
 };

@@ -80,7 +80,7 @@ std::string separate_units(int units) {
 }
 
 std::string large_units(int units) {
-    return fed_heaters(units, {300, 300}, {360, 340});
+    return fed_heaters(units, {600, 600}, {660, 640});
 }
 
 std::string chain(int units) {

@@ -35,7 +35,7 @@ std::string controls_on_a_stream(int elements);
 // Long parallel slanted streams from specified sources to free ends.
 std::string slanted_streams(int streams);
 
-// Heaters of 300 mm by 300 mm, each covering many cells of any index, in rows of 100.
+// Heaters of 600 mm by 600 mm, each covering many cells of any index, in rows of 100.
 std::string large_units(int units);
 
 // Level and upright streams from specified sources, each crossing all the others. The count is that of the
