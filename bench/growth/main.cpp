@@ -193,9 +193,14 @@ void print_table(const Options& options) {
         "Growth of each command from a drawing of N to one of 4N, as the cost at 4N over that at N: the\n"
         "median of %d rounds. A cell that grows more than %.1f times is marked * and is MISSED, which\n"
         "is no failure. The grid counts crossings, which grow faster than its streams: its growth is\n"
-        "per crossing. The stacked drawing is copies of the example at one place.\nN:",
+        "per crossing. The stacked drawing is copies of the example at one place. Where only the time\n"
+        "misses, the work grows as it should but more of it misses the caches, or the machine was busy.\n",
         options.rounds, greatest_growth);
-    for (const Shape& shape : shapes()) std::printf(" %s %d %s;", shape.name, shape.count, shape.counted);
+    print_header("N");
+    std::printf("%-22s", "");
+    for (const Shape& shape : shapes()) std::printf(" %9d", shape.count);
+    std::printf("\n%-22s", "");
+    for (const Shape& shape : shapes()) std::printf(" %9s", shape.counted);
     std::printf("\n");
     print_grid(times, "Processor time", "ms", 1.0);
     if (options.instructions) {
