@@ -64,7 +64,10 @@ Point along(const DrawItem& stream, double fraction) {
 
 // On the stream in the middle of the list of items.
 Point on_a_stream(TestEditor& editor) {
-    const std::vector<DrawItem*> streams = editor.drawing().elements.items.of_kind(ITEM_STREAM_LINE);
+    std::vector<const DrawItem*> streams;
+    for (const DrawItem& item : editor.drawing().elements.items) {
+        if (item.kind() == ITEM_STREAM_LINE) streams.push_back(&item);
+    }
     return along(*streams.at(streams.size() / 2), 0.25);
 }
 
