@@ -184,6 +184,11 @@ void colour_streams(const std::string& drawing, Meter& meter) {
     opened.measure(meter, [&](TestEditor&) { select_all(opened, "AW").type("LCO"); });
 }
 
+void size_texts(const std::string& drawing, Meter& meter) {
+    Opened opened(drawing);
+    opened.measure(meter, [&](TestEditor&) { select_all(opened, "AW").type("TH").answer("3"); });
+}
+
 void tag(const std::string& drawing, Meter& meter) {
     Opened opened(drawing);
     const Point target = on_a_stream(opened.editor);
@@ -225,6 +230,7 @@ constexpr auto command_table = std::to_array<Command>({
     {"insert drawing", insert_drawing},
     {"place part", place_part},
     {"window colours", colour_streams},
+    {"window text heights", size_texts},
     {"tag", tag},
     {"draw stream", draw_stream},
     {"draw, name unit", draw_unit},
