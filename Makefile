@@ -3,10 +3,12 @@
 BUILD_PACKAGES := g++ cmake ninja-build libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
 TEST_PACKAGES  := xvfb xauth xdotool hp2xx gdal-bin
 CHECK_PACKAGES := clang-format clang-tidy
-BENCH_PACKAGES := fig2dev ghostscript gdal-bin
+BENCH_PACKAGES := fig2dev ghostscript gdal-bin valgrind
 FUZZ_PACKAGES  := clang libclang-rt-14-dev llvm
 
 JOBS    := $(shell nproc)
+# Options of the growth table, such as --time-only to leave out the count of instructions.
+GROWTH  ?=
 SOURCES  = $(shell find $(wildcard src tests bench fuzz) -name '*.cpp' -o -name '*.h')
 
 .PHONY: all run test check lint format bench fuzzers fuzz clean
@@ -47,6 +49,7 @@ bench: all
 	@scripts/install-packages $(BENCH_PACKAGES)
 	build/release/bench/moxten_bench
 	build/release/bench/compare_programs
+	build/release/bench/growth_table $(GROWTH)
 
 fuzzers:
 	@scripts/install-packages $(BUILD_PACKAGES) $(FUZZ_PACKAGES)

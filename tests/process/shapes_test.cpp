@@ -1,0 +1,42 @@
+// The drawings of every shape that the growth table measures are whole flowsheets, which the simulator
+// input goes through from end to end.
+#include "support/shapes.h"
+
+#include <gmock/gmock.h>
+
+#include "support/test_generation.h"
+
+namespace moxten {
+namespace {
+
+struct ShapeCase {
+    const char* name;
+    std::string (*drawing)(int count);
+    int count;
+};
+
+TEST(Shapes, AreWholeFlowsheets) {
+    const ShapeCase cases[] = {
+        {"separate", shape::separate_units, 150},
+        {"chain", shape::chain, 150},
+        {"parts", shape::placed_parts, 150},
+        {"bends", shape::bent_streams, 80},
+        {"fan", shape::fan, 5},
+        {"mixer", shape::mixer, 5},
+        {"controls", shape::controls_on_a_stream, 5},
+        {"slanted", shape::slanted_streams, 5},
+        {"large", shape::large_units, 5},
+        {"grid", shape::crossing_grid, 9},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGeneration generation(c.drawing(c.count));
+        generation.run();
+        EXPECT_TRUE(generation.result.generation_ok);
+        EXPECT_THAT(generation.told, testing::IsEmpty());
+        EXPECT_THAT(generation.free, testing::IsEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace moxten
