@@ -2,8 +2,9 @@
 // inserting a drawing or a part of that size, on drawings of many shapes. Each should grow only with the
 // drawing: four times the items, at most five times the cost.
 //
-// With MOXTEN_COPY_OUTPUT naming a folder, each run leaves there the drawing that a save would write, so
-// that two builds can be compared byte for byte.
+// Their instructions are what valgrind --tool=callgrind counts with --toggle-collect on adjust_command and
+// insert_part_command, which run on the editor's own thread. With MOXTEN_COPY_OUTPUT naming a folder, each
+// run leaves there the drawing that a save would write, so that two builds can be compared byte for byte.
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -124,7 +125,7 @@ Shape mixer(int n) {
 
 Shape controlled_stream(int n) {
     const double length = n * 2.0;
-    Shape shape{stream({}, {length, 0}, 101), {{-10, -10}, {length + 10, 10}}};
+    Shape shape{stream({}, {length, 0}, 101), {{-10, -length / 4}, {length + 10, length / 4}}};
     for (int index = 0; index < n; ++index)
         shape.items += spec(formatted("X%d", index), {index * 2.0, 0}, 1.0);
     return shape;
@@ -162,6 +163,32 @@ Shape stacked_units(int n) {
     return {plant.substr(first, plant.find("\nS ") + 1 - first), {{15, 35}, {65, 65}}};
 }
 
+// The items of the example plant over and over at the same places.
+Shape stacked_examples(int n) {
+    const std::string plant = stacked_example(n);
+    const std::size_t first = plant.find('\n', plant.find("\nE ") + 1) + 1;
+    return {plant.substr(first, plant.rfind("\nGS ") + 1 - first), {{0, 0}, {292.8, 205}}};
+}
+
+// Drawings of an ordinary kind, in rows of 100 units 40 mm apart.
+Box rows_of(int n) {
+    return {{0, 0}, Point{std::min(n, 100) + 1.0, (n + 99) / 100 + 1.0} * 40.0};
+}
+
+Shape plain_rows(int n) {
+    const std::string plant = big_plant(n);
+    const std::size_t first = plant.find('\n') + 1;
+    return {plant.substr(first, plant.rfind("\nS ") + 1 - first), rows_of(n)};
+}
+
+Shape example(int copies) {
+    return stacked_examples(copies);
+}
+
+Shape specified_rows(int n) {
+    return {specified_plant(n), rows_of(n)};
+}
+
 // n crossings.
 Shape crossing_grid(int n) {
     const int lines = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
@@ -196,7 +223,7 @@ void keep_output(TestEditor& editor, const std::string& name) {
 
 using Command = std::function<void(TestEditor&, const Box&)>;
 
-// Each pass opens the drawing afresh, untimed, so that every command meets the same drawing.
+// Each pass opens the drawing afresh, untimed and uncounted, so that every command meets the same drawing.
 void run_command(benchmark::State& state, Shape (*make)(int), const std::string& name,
                  const Command& command) {
     const Shape shape = make(static_cast<int>(state.range(0)));
@@ -204,7 +231,7 @@ void run_command(benchmark::State& state, Shape (*make)(int), const std::string&
     for ([[maybe_unused]] auto pass : state) {
         state.PauseTiming();
         auto editor = std::make_unique<TestEditor>(text);
-        editor->file("SHAPE.DRA", text).file("SHAPE.PAR", shape.items);
+        editor->file("SHAPE.DRA", text).file("SHAPE.PAR", shape.items).wait(1);
         state.ResumeTiming();
         command(*editor, shape.bounds);
         state.PauseTiming();
@@ -225,7 +252,8 @@ void copy_beside(TestEditor& editor, const Box& bounds) {
 
 void stretch_beside(TestEditor& editor, const Box& bounds) {
     editor.type("AW").left(bounds.min - Point{1, 1}).middle(bounds.max + Point{1, 1});
-    editor.type("S").press(scan_code::right, 8).type("P");
+    // A relative step is at most 10 m.
+    editor.type("SR").answer(formatted("%g", std::min(bounds.width() + 20.0, 10000.0))).answer("0").type("P");
 }
 
 void insert_drawing(TestEditor& editor, const Box& bounds) {
@@ -270,17 +298,23 @@ void insert_part(TestEditor& editor, const Box& bounds) {
         ->MeasureProcessCPUTime()                                            \
         ->Unit(benchmark::kMillisecond)
 
-COPYING_BENCH(separate, 400);
+COPYING_BENCH(separate, 1250);
 COPYING_BENCH(chain, 1250);
-COPYING_BENCH(placed_parts, 400);
-COPYING_BENCH(bent_streams, 400);
-COPYING_BENCH(fan, 400);
-COPYING_BENCH(mixer, 400);
-COPYING_BENCH(controlled_stream, 400);
-COPYING_BENCH(slanted_streams, 400);
-COPYING_BENCH(large_units, 400);
-COPYING_BENCH(stacked_units, 400);
-COPYING_BENCH(crossing_grid, 400);
+COPYING_BENCH(placed_parts, 1250);
+COPYING_BENCH(bent_streams, 1600);
+COPYING_BENCH(fan, 2500);
+COPYING_BENCH(mixer, 2500);
+COPYING_BENCH(controlled_stream, 2500);
+COPYING_BENCH(slanted_streams, 2500);
+COPYING_BENCH(large_units, 1250);
+COPYING_BENCH(stacked_units, 1250);
+COPYING_BENCH(stacked_examples, 25);
+COPYING_BENCH(crossing_grid, 10000);
+
+// Ordinary drawings, which must not get slower.
+COPYING_BENCH(plain_rows, 1250);
+COPYING_BENCH(specified_rows, 1250);
+COPYING_BENCH(example, 1);
 
 }  // namespace
 }  // namespace moxten
