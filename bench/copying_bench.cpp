@@ -40,7 +40,8 @@ std::string line_of(const Record& r) {
 }
 
 Point place_of(int index) {
-    return Point{static_cast<double>(index % in_a_row), static_cast<double>(index / in_a_row)} * pitch;
+    const int row = index / in_a_row;
+    return Point{static_cast<double>(index % in_a_row), static_cast<double>(row)} * pitch;
 }
 
 // Each unit fed, specified and feeding.
@@ -82,8 +83,9 @@ Shape placed_parts(int n) {
 // Streams that zigzag along a row with a bend every 10 mm.
 Shape bent_streams(int n) {
     constexpr int bends = 32;
-    Shape shape{{}, {{}, {bends * 10.0, n / 4 * 10.0 + 10}}};
-    for (int index = 0; index < n / 4; ++index) {
+    const int streams = n / 4;
+    Shape shape{{}, {{}, {bends * 10.0, streams * 10.0 + 10}}};
+    for (int index = 0; index < streams; ++index) {
         const double y = index * 10.0;
         shape.items += stream({0, y}, {bends * 10.0, y + 5}, 101 + 2 * index);
         for (int bend = 1; bend < bends; ++bend) {
@@ -143,10 +145,11 @@ Shape slanted_streams(int n) {
 Shape large_units(int n) {
     constexpr double side = 500.0;
     constexpr double apart = 600.0;
-    Shape shape{{}, {{-100, 0}, {in_a_row * apart, (n / in_a_row + 1) * apart}}};
+    const int rows = n / in_a_row + 1;
+    Shape shape{{}, {{-100, 0}, {in_a_row * apart, rows * apart}}};
     for (int index = 0; index < n; ++index) {
-        const Point corner =
-            Point{static_cast<double>(index % in_a_row), static_cast<double>(index / in_a_row)} * apart;
+        const int row = index / in_a_row;
+        const Point corner = Point{static_cast<double>(index % in_a_row), static_cast<double>(row)} * apart;
         shape.items += line_of(record::Polygon{corner, {1, 0, 0, 0.75}});
         for (const Point step : {Point{side, 0}, Point{side, side}, Point{0, side}, Point{}}) {
             shape.items += line_of(record::Edge{corner + step, {1, 1, 3, 0.75}});
@@ -172,7 +175,8 @@ Shape stacked_examples(int n) {
 
 // Drawings of an ordinary kind, in rows of 100 units 40 mm apart.
 Box rows_of(int n) {
-    return {{0, 0}, Point{std::min(n, 100) + 1.0, (n + 99) / 100 + 1.0} * 40.0};
+    const int rows = (n + 99) / 100;
+    return {{0, 0}, Point{std::min(n, 100) + 1.0, rows + 1.0} * 40.0};
 }
 
 Shape plain_rows(int n) {
