@@ -235,7 +235,8 @@ void run_command(benchmark::State& state, Shape (*make)(int), const std::string&
     for ([[maybe_unused]] auto pass : state) {
         state.PauseTiming();
         auto editor = std::make_unique<TestEditor>(text);
-        editor->file("SHAPE.DRA", text).file("SHAPE.PAR", shape.items).wait(1);
+        editor->file("SHAPE.DRA", text).file("SHAPE.PAR", shape.items);
+        editor->file("ROW.PAR", chain(4).items).file("PAIR.PAR", chain(2).items).wait(1);
         state.ResumeTiming();
         command(*editor, shape.bounds);
         state.PauseTiming();
@@ -314,6 +315,25 @@ COPYING_BENCH(large_units, 1250);
 COPYING_BENCH(stacked_units, 1250);
 COPYING_BENCH(stacked_examples, 25);
 COPYING_BENCH(crossing_grid, 10000);
+
+// A row of four units and their streams, or of two, into a large drawing.
+void insert_row(TestEditor& editor, const Box& bounds) {
+    editor.left(beside(bounds)).type("I").choose("type in name").answer("ROW.PAR").type("P");
+}
+
+void insert_pair(TestEditor& editor, const Box& bounds) {
+    editor.left(beside(bounds)).type("I").choose("type in name").answer("PAIR.PAR").type("P");
+}
+
+void insert_row_into_plain_rows(benchmark::State& state) {
+    run_command(state, plain_rows, "insert_row_into_plain_rows", insert_row);
+}
+BENCHMARK(insert_row_into_plain_rows)->Arg(5000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+void insert_pair_into_plain_rows(benchmark::State& state) {
+    run_command(state, plain_rows, "insert_pair_into_plain_rows", insert_pair);
+}
+BENCHMARK(insert_pair_into_plain_rows)->Arg(5000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // Ordinary drawings, which must not get slower.
 COPYING_BENCH(plain_rows, 1250);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -22,7 +23,8 @@ constexpr std::size_t fewest_indexed_items = 8;
 // More than the margin with which a box is tested, in millimetres.
 constexpr double reach = 0.01;
 
-// Cells grow fourfold from level to level, so that a unit covers at most two in each direction at its own.
+// The finest cells are a few times the size of a usual unit, in millimetres. They grow fourfold from level
+// to level, so that a unit covers at most two in each direction at its own level.
 constexpr int levels = 16;
 constexpr std::array<double, levels> cell_sizes = [] {
     std::array<double, levels> sizes{};
