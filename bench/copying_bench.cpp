@@ -4,7 +4,8 @@
 //
 // Their instructions are what valgrind --tool=callgrind counts with --toggle-collect on adjust_command and
 // insert_part_command, which run on the editor's own thread. With MOXTEN_COPY_OUTPUT naming a folder, each
-// run leaves there the drawing that a save would write, so that two builds can be compared byte for byte.
+// run leaves there the drawing that a save would write and the lists of its points and units, so that two
+// builds can be compared byte for byte.
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "common/text.h"
 #include "model/file/records.h"
 #include "support/big_plant.h"
+#include "support/invariants.h"
 #include "support/plant_text.h"
 #include "support/test_editor.h"
 
@@ -223,6 +225,7 @@ void keep_output(TestEditor& editor, const std::string& name) {
     const char* folder = std::getenv("MOXTEN_COPY_OUTPUT");
     if (folder == nullptr) return;
     std::ofstream(std::string(folder) + "/" + name + ".DRA") << editor.records();
+    std::ofstream(std::string(folder) + "/" + name + ".NET") << describe_network(editor.drawing().elements);
 }
 
 using Command = std::function<void(TestEditor&, const Box&)>;
