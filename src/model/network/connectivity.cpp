@@ -165,12 +165,6 @@ void attach_line_end(DrawItem& stream, LineEnd end, ConnectionPoint& point, Link
     links.add_connection(point, stream_side(end), stream);
 }
 
-void connect_point_to_unit(ConnectionPoint& point, LineEnd end, DrawItem& unit, double tolerance) {
-    if (point_in_polygon(point.position, unit.as<UnitPolygon>(), tolerance)) {
-        add_connection(point, unit_side(end), unit);
-    }
-}
-
 void connect_point_to_unit(ConnectionPoint& point, LineEnd end, DrawItem& unit, double tolerance,
                            LinkIndex& links) {
     if (point_in_polygon(point.position, unit.as<UnitPolygon>(), tolerance)) {
@@ -192,11 +186,6 @@ void connect_point_to_units(Elements& elements, ConnectionPoint& point, LineEnd 
 void connect_polygon_streams(Elements& elements, DrawItem& unit, double tolerance) {
     LinkIndex links;
     for (ConnectionPoint& point : elements.points) connect_polygon_stream(unit, point, tolerance, links);
-}
-
-void connect_polygon_stream(DrawItem& unit, ConnectionPoint& point, double tolerance) {
-    if (holds(point.in_list, unit) || holds(point.out_list, unit)) return;
-    connect_point_to_unit(point, end_for_unit(point), unit, tolerance);
 }
 
 void connect_polygon_stream(DrawItem& unit, ConnectionPoint& point, double tolerance, LinkIndex& links) {

@@ -80,7 +80,6 @@ private:
 // The two halves of connecting a new point: the stream itself, then a unit if that holds the point.
 void attach_line_end(DrawItem& stream, LineEnd end, ConnectionPoint& point);
 void attach_line_end(DrawItem& stream, LineEnd end, ConnectionPoint& point, LinkIndex& links);
-void connect_point_to_unit(ConnectionPoint& point, LineEnd end, DrawItem& unit, double tolerance);
 void connect_point_to_unit(ConnectionPoint& point, LineEnd end, DrawItem& unit, double tolerance,
                            LinkIndex& links);
 
@@ -90,7 +89,6 @@ void connect_point_to_units(Elements& elements, ConnectionPoint& point, LineEnd 
 
 // Makes every point inside a unit its inlet or its outlet.
 void connect_polygon_streams(Elements& elements, DrawItem& unit, double tolerance);
-void connect_polygon_stream(DrawItem& unit, ConnectionPoint& point, double tolerance);
 void connect_polygon_stream(DrawItem& unit, ConnectionPoint& point, double tolerance, LinkIndex& links);
 
 // Whether a unit holds a point: inside its outline or on it.

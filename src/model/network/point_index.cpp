@@ -34,16 +34,18 @@ PointIndex::PointIndex(PointList& points) : points_(points), runs_(1) {
     }
 }
 
-PointIndex::Found PointIndex::find_or_add_point(Point position, double tolerance) {
+PointIndex::Found PointIndex::find_or_add_point(Point position, double tolerance,
+                                                const ConnectionPoint* avoided) {
     const PointSearch search(position, tolerance);
     const Place place = first_not_passed(search);
     const auto stop = point_at(place);
-    if (stop != points_.end() && search.matches(stop->position)) return {*stop, false};
+    if (stop != points_.end() && &*stop != avoided && search.matches(stop->position)) return {*stop, false};
 
     const StoredPoint exact = stored(position);
     if (positions_.contains(position_key(exact))) {
-        const std::vector<ConnectionPoint*> missed = points_in({exact, exact}, place.run);
-        if (!missed.empty()) return {*missed.front(), false};
+        for (ConnectionPoint* missed : points_in({exact, exact}, place.run)) {
+            if (missed != avoided) return {*missed, false};
+        }
     }
 
     const auto point = points_.insert(stop, {.position = exact});

@@ -41,7 +41,8 @@ public:
     };
 
     // The point that the search comes to, else one at exactly that position, else a new one in its place.
-    Found find_or_add_point(Point position, double tolerance);
+    // An avoided point is never the one found.
+    Found find_or_add_point(Point position, double tolerance, const ConnectionPoint* avoided = nullptr);
 
     // Moves a point from another list to its place in this one, even beside a point that it matches.
     void take(PointList& other, PointList::iterator point, double tolerance);

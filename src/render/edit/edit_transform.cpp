@@ -4,7 +4,7 @@
 
 #include "common/angles.h"
 #include "common/overloaded.h"
-#include "model/network/connectivity.h"
+#include "model/network/placed_items.h"
 #include "render/edit/element_points.h"
 
 namespace moxten {
@@ -195,10 +195,7 @@ void transform_items(std::span<DrawItem* const> items, const EditTransform& tran
 
 void move_items(Elements& elements, std::span<DrawItem* const> items, Point offset, double tolerance) {
     displace_items(items, {offset});
-    for (DrawItem* item : items) {
-        if (item->is<StreamLine>()) connect_placed_stream(elements, *item, tolerance);
-        if (item->is<UnitPolygon>()) connect_polygon_streams(elements, *item, tolerance);
-    }
+    connect_placed_items(elements, items, tolerance);
 }
 
 }  // namespace moxten

@@ -1,6 +1,7 @@
 #include "editor/adjust/samples.h"
 #include "support/invariants.h"
 #include "support/picture.h"
+#include "support/plant_text.h"
 #include "support/test_drawing.h"
 
 namespace moxten {
@@ -280,6 +281,36 @@ TEST(WindowCopy, InsertsTheSelectionRepeatedly) {
     EXPECT_EQ(editor.items(), std::string(in_and_out) +
                                   "LN 100 150 120 150 1 4 5 0.1 0\n"
                                   "LN 200 200 220 200 1 4 5 0.1 0\n");
+    expect_ended_cleanly(editor);
+}
+
+// Four units in a row, each fed by a stream from the one before. Enough items for the copy to be joined
+// through indexes; its points get the first free IDs from those of the file on.
+TEST(WindowCopy, JoinsTheStreamsOfTheCopyToItsUnits) {
+    std::string row;
+    for (int unit = 0; unit < 4; ++unit) {
+        const double x = 100.0 + unit * 50.0;
+        row += plant::stream({x - 30, 110}, {x, 110}, 101 + 2 * unit) + plant::unit({x, 100});
+    }
+    TestEditor editor(row);
+    select(editor).type("MC").middle({100, 100}).middle({100, 180}).type("Q");
+
+    std::vector<int> ids;
+    int joined = 0;
+    const std::vector<DrawItem*> streams = editor.drawing().elements.items.of_kind(ITEM_STREAM_LINE);
+    ASSERT_EQ(streams.size(), 8U);
+    for (std::size_t index = 4; index < streams.size(); ++index) {
+        const StreamLine& line = streams[index]->as<StreamLine>();
+        ids.push_back(line.start->point_id);
+        ids.push_back(line.end->point_id);
+        EXPECT_EQ(line.end->position.y, 190.0F);
+        joined +=
+            static_cast<int>(line.end->out_list.size() == 1 && line.end->out_list[0]->is<UnitPolygon>());
+        joined +=
+            static_cast<int>(line.start->in_list.size() == 1 && line.start->in_list[0]->is<UnitPolygon>());
+    }
+    EXPECT_THAT(ids, ElementsAre(109, 110, 111, 112, 113, 114, 115, 116));
+    EXPECT_EQ(joined, 7);
     expect_ended_cleanly(editor);
 }
 

@@ -63,20 +63,14 @@ TEST_F(Connectivity, AUnitWhereStreamsMeetIsOnBothSidesOfThePoint) {
 TEST_F(Connectivity, AUnitDrawnOverItsPointAgainIsNotLinkedOnTheOtherSide) {
     DrawItem& unit = box_outline({0, 0}, {10, 10});
     DrawItem& entering = create_unconnected_stream(elements, {});
-    for (const bool indexed : {false, true}) {
-        ConnectionPoint point{.position = {5, 5}};
-        LinkIndex links;
-        attach_line_end(entering, LineEnd::END, point, links);
-        for (int time = 0; time < 2; ++time) {
-            indexed ? connect_polygon_stream(unit, point, 0.2, links)
-                    : connect_polygon_stream(unit, point, 0.2);
-        }
-        EXPECT_THAT(point.in_list, ElementsAre(&entering)) << indexed;
-        EXPECT_THAT(point.out_list, ElementsAre(&unit)) << indexed;
-        EXPECT_THAT(unit.as<UnitPolygon>().inlets, ElementsAre(&point)) << indexed;
-        EXPECT_THAT(unit.as<UnitPolygon>().outlets, ElementsAre()) << indexed;
-        unit.as<UnitPolygon>().inlets.clear();
-    }
+    ConnectionPoint point{.position = {5, 5}};
+    LinkIndex links;
+    attach_line_end(entering, LineEnd::END, point, links);
+    for (int time = 0; time < 2; ++time) connect_polygon_stream(unit, point, 0.2, links);
+    EXPECT_THAT(point.in_list, ElementsAre(&entering));
+    EXPECT_THAT(point.out_list, ElementsAre(&unit));
+    EXPECT_THAT(unit.as<UnitPolygon>().inlets, ElementsAre(&point));
+    EXPECT_THAT(unit.as<UnitPolygon>().outlets, ElementsAre());
 }
 
 // On a point that holds too many items for the plain search, the index too lists a unit once on each side,

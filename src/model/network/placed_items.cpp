@@ -1,0 +1,209 @@
+#include "model/network/placed_items.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "common/numbers.h"
+#include "common/view.h"
+#include "model/network/connectivity.h"
+#include "model/network/point_index.h"
+#include "model/shapes.h"
+
+namespace moxten {
+namespace {
+
+// So few items are put down faster without the indexes, whose cost grows with the drawing.
+constexpr std::size_t fewest_indexed_items = 8;
+
+// More than the margin with which a box is tested, in millimetres.
+constexpr double reach = 0.01;
+
+// The finest cells are a few times the size of a usual unit, in millimetres. They grow fourfold from level
+// to level, so that a unit covers at most two in each direction at its own level.
+constexpr int levels = 16;
+constexpr std::array<double, levels> cell_sizes = [] {
+    std::array<double, levels> sizes{};
+    double size = 64.0;
+    for (double& each : sizes) {
+        each = size;
+        size *= 4.0;
+    }
+    return sizes;
+}();
+
+// Units by the cells that their reach covers, each unit at the level of cells no smaller than it.
+class UnitGrid {
+public:
+    void add(DrawItem& unit, const Box& bounds);
+
+    // Those whose reach holds the position and that are older than an item, in the order of the item list.
+    const std::vector<DrawItem*>& near(Point position, const DrawItem& later);
+
+private:
+    struct Unit {
+        DrawItem* item;
+        Box reach;
+    };
+    struct Cell {
+        int level;
+        int column;
+        int row;
+
+        bool operator==(const Cell&) const = default;
+    };
+    struct CellHash {
+        std::size_t operator()(const Cell& cell) const {
+            const auto mixed = (std::uint64_t{static_cast<std::uint32_t>(cell.column)} << 32 |
+                                static_cast<std::uint32_t>(cell.row)) *
+                               0x9E3779B97F4A7C15U;
+            return static_cast<std::size_t>(mixed ^ (mixed >> 29)) + static_cast<std::size_t>(cell.level);
+        }
+    };
+
+    static int cell_of(double coordinate, int level) {
+        return truncate_to_int(std::floor(coordinate / cell_sizes[level]));
+    }
+
+    std::unordered_map<Cell, std::vector<Unit>, CellHash> cells_;
+    std::vector<Unit> beyond_levels_;
+    std::array<bool, levels> level_used_{};
+    std::vector<DrawItem*> found_;  // the last answer, kept to spare an allocation a point
+};
+
+void UnitGrid::add(DrawItem& unit, const Box& bounds) {
+    const double extent = std::max(bounds.width(), bounds.height());
+    int level = 0;
+    while (level < levels && !(extent <= cell_sizes[level])) ++level;
+    if (level == levels) {
+        beyond_levels_.push_back({&unit, bounds});
+        return;
+    }
+    level_used_[level] = true;
+    for (int column = cell_of(bounds.min.x, level); column <= cell_of(bounds.max.x, level); ++column) {
+        for (int row = cell_of(bounds.min.y, level); row <= cell_of(bounds.max.y, level); ++row) {
+            cells_[{level, column, row}].push_back({&unit, bounds});
+        }
+    }
+}
+
+const std::vector<DrawItem*>& UnitGrid::near(Point position, const DrawItem& later) {
+    found_.clear();
+    const auto collect = [&](const std::vector<Unit>& units) {
+        for (const Unit& unit : units) {
+            if (unit.item->serial() < later.serial() && unit.reach.contains(position)) {
+                found_.push_back(unit.item);
+            }
+        }
+    };
+    collect(beyond_levels_);
+    for (int level = 0; level < levels; ++level) {
+        if (!level_used_[level]) continue;
+        const auto cell = cells_.find({level, cell_of(position.x, level), cell_of(position.y, level)});
+        if (cell != cells_.end()) collect(cell->second);
+    }
+    std::ranges::sort(found_, {}, &DrawItem::serial);
+    return found_;
+}
+
+class PlacedItems {
+public:
+    PlacedItems(Elements& elements, double tolerance)
+        : elements_(elements), tolerance_(tolerance), points_(elements.points), ids_(elements.points) {
+        for (auto point = elements.loose_points.begin(); point != elements.loose_points.end(); ++point) {
+            loose_.emplace(&*point, point);
+        }
+        for (DrawItem* unit : elements.items.of_kind(ITEM_UNIT_POLYGON)) units_.add(*unit, reach_of(*unit));
+    }
+
+    void connect_stream(DrawItem& stream) {
+        const auto& line = stream.as<StreamLine>();
+        for (const LineEnd end : {LineEnd::START, LineEnd::END}) {
+            const auto loose = loose_.find(end == LineEnd::START ? line.start : line.end);
+            if (loose == loose_.end()) continue;
+            const Point position = loose->second->position;
+            const int id = loose->second->point_id;
+            elements_.loose_points.erase(loose->second);
+            loose_.erase(loose);
+            connect_end(stream, end, position, id);
+        }
+    }
+
+    void connect_unit(DrawItem& unit) {
+        for (ConnectionPoint* point : points_.points_in(reach_of(unit))) {
+            connect_polygon_stream(unit, *point, tolerance_, links_);
+        }
+    }
+
+private:
+    // As connect_line_end does with the ID from the file.
+    void connect_end(DrawItem& stream, LineEnd end, Point position, int id) {
+        const bool coarse = end == LineEnd::END && tolerance_ > least_tolerance;
+        const ConnectionPoint* own_start = coarse ? stream.as<StreamLine>().start : nullptr;
+        const PointIndex::Found found =
+            points_.find_or_add_point(position, match_tolerance(tolerance_), own_start);
+        if (found.is_new) found.point.point_id = ids_.take(id);
+        attach_line_end(stream, end, found.point, links_);
+        if (!found.is_new) return;
+        for (DrawItem* unit : units_.near(found.point.position, stream)) {
+            connect_point_to_unit(found.point, end, *unit, tolerance_, links_);
+        }
+    }
+
+    Box reach_of(const DrawItem& unit) const {
+        return polygon_bounds(unit.as<UnitPolygon>()).widened(match_tolerance(tolerance_) + reach);
+    }
+
+    Elements& elements_;
+    double tolerance_;
+    PointIndex points_;
+    FreePointIds ids_;
+    LinkIndex links_;
+    UnitGrid units_;
+    std::unordered_map<const ConnectionPoint*, PointList::iterator> loose_;
+};
+
+}  // namespace
+
+void connect_placed_items(Elements& elements, std::span<DrawItem* const> items, double tolerance) {
+    const auto linked = [](const DrawItem* item) {
+        return item->is<StreamLine>() || item->is<UnitPolygon>();
+    };
+    if (static_cast<std::size_t>(std::ranges::count_if(items, linked)) < fewest_indexed_items) {
+        for (DrawItem* item : items) {
+            if (item->is<StreamLine>()) connect_placed_stream(elements, *item, tolerance);
+            if (item->is<UnitPolygon>()) connect_polygon_streams(elements, *item, tolerance);
+        }
+        return;
+    }
+    PlacedItems placed(elements, tolerance);
+    for (DrawItem* item : items) {
+        if (item->is<StreamLine>()) placed.connect_stream(*item);
+        if (item->is<UnitPolygon>()) placed.connect_unit(*item);
+    }
+}
+
+FreePointIds::FreePointIds(const PointList& points) {
+    // Beyond the largest ID, every one counts as taken anyway.
+    for (const ConnectionPoint& point : points) {
+        if (point.point_id <= max_point_id) later_[point.point_id] = point.point_id + 1;
+    }
+}
+
+int FreePointIds::take(int candidate) {
+    for (const int first : {candidate, 1}) {
+        int id = first;
+        while (later_.contains(id)) id = later_[id];
+        for (int passed = first; passed != id;) passed = std::exchange(later_[passed], id);
+        if (id > max_point_id) continue;
+        later_[id] = id + 1;
+        return id;
+    }
+    return std::min(candidate, max_point_id);
+}
+
+}  // namespace moxten
