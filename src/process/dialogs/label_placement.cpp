@@ -12,9 +12,10 @@ namespace {
 
 class LabelPlacement {
 public:
-    LabelPlacement(Shell& shell, const Flowsheet& flowsheet, const LabelRequest& request)
+    LabelPlacement(Shell& shell, const Flowsheet& flowsheet, const Ties& ties, const LabelRequest& request)
         : shell_(shell),
           flowsheet_(flowsheet),
+          ties_(ties),
           bubble_(shell, request.symbol, shell.state.step_factors.control_labels),
           item_(request.held_on),
           held_(request.held_on != nullptr) {
@@ -32,7 +33,7 @@ public:
             if (pick.closes_window) return std::nullopt;
             if (pick.is('Q') || pick.is('P', Button::MIDDLE)) {
                 const bool placing = bubble_.locked();
-                const bool done = placing ? bubble_.keep_tied_to(*item_, Tied::LABEL) : lock();
+                const bool done = placing ? bubble_.keep_tied_to(ties_, *item_, Tied::LABEL) : lock();
                 if (done && placing) return PlacedLabel{bubble_.put_down(), item_};
                 if (!done && pick.is('Q')) return std::nullopt;
             } else {
@@ -106,6 +107,7 @@ private:
 
     Shell& shell_;
     const Flowsheet& flowsheet_;
+    const Ties& ties_;
     Bubble bubble_;
     DrawItem* item_;
     bool held_;
@@ -113,9 +115,9 @@ private:
 
 }  // namespace
 
-std::optional<PlacedLabel> place_control_label(Shell& shell, const Flowsheet& flowsheet,
+std::optional<PlacedLabel> place_control_label(Shell& shell, const Flowsheet& flowsheet, const Ties& ties,
                                                const LabelRequest& request) {
-    return LabelPlacement(shell, flowsheet, request).run();
+    return LabelPlacement(shell, flowsheet, ties, request).run();
 }
 
 }  // namespace moxten

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "process/flowsheet.h"
+#include "process/generator/ties.h"
 
 namespace moxten {
 
@@ -25,8 +26,9 @@ struct PlacedLabel {
 };
 
 // The label is shown in the working text colour, and is off the screen again afterwards. Gives nothing when
-// the user picks "Quit" where it cannot be locked on or placed, or closes the window.
-std::optional<PlacedLabel> place_control_label(Shell& shell, const Flowsheet& flowsheet,
+// the user picks "Quit" where it cannot be locked on or placed, or closes the window. The ties are those of
+// the drawing as it is; no stream or unit changes meanwhile.
+std::optional<PlacedLabel> place_control_label(Shell& shell, const Flowsheet& flowsheet, const Ties& ties,
                                                const LabelRequest& request);
 
 }  // namespace moxten

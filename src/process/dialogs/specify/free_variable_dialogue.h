@@ -7,12 +7,14 @@
 #pragma once
 
 #include "process/generator/free_variable.h"
+#include "process/generator/ties.h"
 
 namespace moxten {
 
 class Shell;
 
 // The new element, complete. Null when the user returns to the drawing, which then holds nothing half made.
-DrawItem* specify_free_variable(Shell& shell, const FreeVariable& free);
+// The ties are those of the drawing as it is: the dialogue makes and deletes control elements only.
+DrawItem* specify_free_variable(Shell& shell, const FreeVariable& free, const Ties& ties);
 
 }  // namespace moxten

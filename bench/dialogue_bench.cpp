@@ -1,0 +1,97 @@
+// The generator's questions answered at the screen, one free variable at each unit. Each answer should cost
+// the same on a drawing of any size.
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "common/text.h"
+#include "support/plant_text.h"
+#include "support/test_editor.h"
+
+namespace moxten {
+namespace {
+
+using namespace plant;
+
+constexpr int in_a_row = 100;
+constexpr double pitch = 40.0;
+constexpr std::string_view element_menu = "Control and Specify elements";
+
+Point place_of(int index) {
+    return Point{index % in_a_row + 1.0, index / in_a_row + 1.0} * pitch;
+}
+
+// Each unit fed from a source of its own, which nothing specifies, and feeding a sink.
+std::string separate_units(int units) {
+    std::string text = water();
+    for (int index = 0, id = 101; index < units; ++index, id += 4) {
+        const Point corner = place_of(index);
+        text += stream(corner + Point{-8, 10}, corner + Point{0, 10}, id);
+        text += unit(corner) + name(formatted("U%d", index + 1));
+        text += stream(corner + Point{20, 10}, corner + Point{28, 10}, id + 2);
+    }
+    return text;
+}
+
+// Units in one row, each feeding the next and fed besides from a source of its own.
+std::string chain(int units) {
+    std::string text = water() + stream({0, 10}, {20, 10}, 101) + spec("WATER", {10, 10}, 100);
+    for (int index = 0; index < units; ++index) {
+        const Point corner{20 + pitch * index, 0};
+        text += stream(corner + Point{10, -20}, corner + Point{10, 0}, 100003 + 2 * index);
+        text += unit(corner) + name(formatted("U%d", index + 1));
+        text += stream(corner + Point{20, 10}, corner + Point{pitch, 10}, 103 + 2 * index);
+    }
+    return text;
+}
+
+// One long main, from which each tank, a part, is fed by a branch of its own that nothing specifies.
+std::string placed_parts(int units) {
+    std::string text = water() + spec("WATER", {0, 20}, 100);
+    for (int index = 0, id = 101; index < units; ++index, id += 4) {
+        const Point tee{0, 40.0 * (index + 1)};
+        text += stream(tee - Point{0, 40}, tee, id) + stream(tee, tee + Point{20, 0}, id + 2);
+        text += part("TANK.PAR", formatted("T%d", index + 1), unit(tee + Point{20, -10}));
+    }
+    return text;
+}
+
+// Puts each free variable's element where it appears, with the value of its variable, until none is left.
+int answer_all(TestEditor& editor) {
+    int answers = 0;
+    editor.word("Quit").choose("Create NORVAKE input file");
+    while (editor.popup().starts_with(element_menu)) {
+        editor.choose_value(3).type("P");
+        // The first of the variables, below the heading.
+        const std::string lines = editor.popup() + '|';
+        const std::size_t first = lines.find('|') + 1;
+        editor.choose(lines.substr(first, lines.find('|', first) - first));
+        editor.choose("[SV] = #.#").answer("1");
+        ++answers;
+    }
+    return answers;
+}
+
+void answer(benchmark::State& state, std::string (*shape_of)(int size)) {
+    const std::string text = shape_of(static_cast<int>(state.range(0)));
+    for ([[maybe_unused]] auto pass : state) {
+        state.PauseTiming();
+        TestEditor editor(text);
+        editor.drawing();
+        state.ResumeTiming();
+        state.counters["answers"] = answer_all(editor);
+    }
+}
+#define MOXTEN_SHAPE(shape, size)           \
+    BENCHMARK_CAPTURE(answer, shape, shape) \
+        ->Arg(size)                         \
+        ->Arg(4 * (size))                   \
+        ->MeasureProcessCPUTime()           \
+        ->Unit(benchmark::kMillisecond)
+MOXTEN_SHAPE(separate_units, 250);
+MOXTEN_SHAPE(chain, 250);
+MOXTEN_SHAPE(placed_parts, 250);
+#undef MOXTEN_SHAPE
+
+}  // namespace
+}  // namespace moxten
