@@ -33,6 +33,19 @@ std::string separate_units(int units) {
     return text;
 }
 
+// The same with two specifications on each source, one of which is deleted when the generator asks.
+std::string surplus_units(int units) {
+    std::string text = water();
+    for (int index = 0, id = 101; index < units; ++index, id += 4) {
+        const Point corner = place_of(index);
+        text += stream(corner + Point{-8, 10}, corner + Point{0, 10}, id);
+        text += spec("WATER", corner + Point{-6, 10}, 100) + spec("FLOW", corner + Point{-3, 10}, 100);
+        text += unit(corner) + name(formatted("U%d", index + 1));
+        text += stream(corner + Point{20, 10}, corner + Point{28, 10}, id + 2);
+    }
+    return text;
+}
+
 // Units in one row, each feeding the next and fed besides from a source of its own.
 std::string chain(int units) {
     std::string text = water() + stream({0, 10}, {20, 10}, 101) + spec("WATER", {10, 10}, 100);
@@ -56,11 +69,18 @@ std::string placed_parts(int units) {
     return text;
 }
 
-// Puts each free variable's element where it appears, with the value of its variable, until none is left.
+// Puts each free variable's element where it appears, with the value of its variable, and deletes each
+// surplus one, until nothing is asked.
 int answer_all(TestEditor& editor) {
     int answers = 0;
     editor.word("Quit").choose("Create NORVAKE input file");
-    while (editor.popup().starts_with(element_menu)) {
+    while (true) {
+        if (editor.popup().find(" is an overspecification|") != std::string::npos) {
+            editor.choose("Delete it");
+            ++answers;
+            continue;
+        }
+        if (!editor.popup().starts_with(element_menu)) break;
         editor.choose_value(3).type("P");
         // The first of the variables, below the heading.
         const std::string lines = editor.popup() + '|';
@@ -91,6 +111,7 @@ void answer(benchmark::State& state, std::string (*shape_of)(int size)) {
 MOXTEN_SHAPE(separate_units, 250);
 MOXTEN_SHAPE(chain, 250);
 MOXTEN_SHAPE(placed_parts, 250);
+MOXTEN_SHAPE(surplus_units, 250);
 #undef MOXTEN_SHAPE
 
 }  // namespace
