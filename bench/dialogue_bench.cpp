@@ -16,6 +16,8 @@ using namespace plant;
 constexpr int in_a_row = 100;
 constexpr double pitch = 40.0;
 constexpr std::string_view element_menu = "Control and Specify elements";
+constexpr int specified = 2;  // of the element menu's pictures
+constexpr int both_in_one = 3;
 
 Point place_of(int index) {
     return Point{index % in_a_row + 1.0, index / in_a_row + 1.0} * pitch;
@@ -46,6 +48,18 @@ std::string surplus_units(int units) {
     return text;
 }
 
+// Each unit fed from below by a source of its own, whose element gets a label apart from its bubble.
+std::string labelled_units(int units) {
+    std::string text = water();
+    for (int index = 0, id = 101; index < units; ++index, id += 4) {
+        const Point corner = Point{index % in_a_row + 1.0, 2.0 * (index / in_a_row) + 1.0} * pitch;
+        text += stream(corner + Point{10, -30}, corner + Point{10, 0}, id);
+        text += unit(corner) + name(formatted("U%d", index + 1));
+        text += stream(corner + Point{20, 10}, corner + Point{28, 10}, id + 2);
+    }
+    return text;
+}
+
 // Units in one row, each feeding the next and fed besides from a source of its own.
 std::string chain(int units) {
     std::string text = water() + stream({0, 10}, {20, 10}, 101) + spec("WATER", {10, 10}, 100);
@@ -69,9 +83,16 @@ std::string placed_parts(int units) {
     return text;
 }
 
-// Puts each free variable's element where it appears, with the value of its variable, and deletes each
-// surplus one, until nothing is asked.
-int answer_all(TestEditor& editor) {
+std::string first_line_below_heading(TestEditor& editor) {
+    const std::string lines = editor.popup() + '|';
+    const std::size_t first = lines.find('|') + 1;
+    return lines.substr(first, lines.find('|', first) - first);
+}
+
+// Puts each free variable's element where it appears, with the value of its first variable, and deletes
+// each surplus one, until nothing is asked. A specified element's label is placed where it appears, with a
+// control line to it.
+int answer_all(TestEditor& editor, bool labelled) {
     int answers = 0;
     editor.word("Quit").choose("Create NORVAKE input file");
     while (true) {
@@ -81,12 +102,10 @@ int answer_all(TestEditor& editor) {
             continue;
         }
         if (!editor.popup().starts_with(element_menu)) break;
-        editor.choose_value(3).type("P");
-        // The first of the variables, below the heading.
-        const std::string lines = editor.popup() + '|';
-        const std::size_t first = lines.find('|') + 1;
-        editor.choose(lines.substr(first, lines.find('|', first) - first));
-        editor.choose("[SV] = #.#").answer("1");
+        editor.choose_value(labelled ? specified : both_in_one).type(labelled ? "PPP" : "P");
+        editor.choose(first_line_below_heading(editor)).choose("[SV] = #.#");
+        if (labelled) editor.type("L");
+        editor.answer("1");
         ++answers;
     }
     return answers;
@@ -99,7 +118,7 @@ void answer(benchmark::State& state, std::string (*shape_of)(int size)) {
         TestEditor editor(text);
         editor.drawing();
         state.ResumeTiming();
-        state.counters["answers"] = answer_all(editor);
+        state.counters["answers"] = answer_all(editor, shape_of == labelled_units);
     }
 }
 #define MOXTEN_SHAPE(shape, size)           \
@@ -112,6 +131,7 @@ MOXTEN_SHAPE(separate_units, 250);
 MOXTEN_SHAPE(chain, 250);
 MOXTEN_SHAPE(placed_parts, 250);
 MOXTEN_SHAPE(surplus_units, 250);
+MOXTEN_SHAPE(labelled_units, 250);
 #undef MOXTEN_SHAPE
 
 }  // namespace
