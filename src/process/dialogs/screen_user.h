@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "process/dialogs/label_placement.h"
 #include "process/generator/generator_user.h"
-#include "process/generator/ties.h"
 
 namespace moxten {
 
@@ -40,7 +40,7 @@ private:
     Milliseconds next_showing_{0};
 
     // Made at the first question. No stream or unit changes while the generator runs.
-    std::optional<Ties> ties_;
+    std::optional<PlacingIndex> index_;
 };
 
 }  // namespace moxten
