@@ -19,8 +19,10 @@ constexpr std::string_view element_menu = "Control and Specify elements";
 constexpr int specified = 2;  // of the element menu's pictures
 constexpr int both_in_one = 3;
 
-Point place_of(int index) {
-    return Point{index % in_a_row + 1.0, index / in_a_row + 1.0} * pitch;
+// In rows of `in_a_row`, each row this many pitches above the one before.
+Point place_of(int index, int rows_apart = 1) {
+    const int row = index / in_a_row;
+    return Point{index % in_a_row + 1.0, static_cast<double>(rows_apart * row) + 1.0} * pitch;
 }
 
 // Each unit fed from a source of its own, which nothing specifies, and feeding a sink.
@@ -52,7 +54,7 @@ std::string surplus_units(int units) {
 std::string labelled_units(int units) {
     std::string text = water();
     for (int index = 0, id = 101; index < units; ++index, id += 4) {
-        const Point corner = Point{index % in_a_row + 1.0, 2.0 * (index / in_a_row) + 1.0} * pitch;
+        const Point corner = place_of(index, 2);
         text += stream(corner + Point{10, -30}, corner + Point{10, 0}, id);
         text += unit(corner) + name(formatted("U%d", index + 1));
         text += stream(corner + Point{20, 10}, corner + Point{28, 10}, id + 2);
