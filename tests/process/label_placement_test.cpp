@@ -18,7 +18,9 @@ class LabelPlacement : public testing::Test {
 protected:
     TestEditor& begin_at(Point start) {
         return editor.run([this, start](Shell& shell) {
-            placed = place_control_label(shell, flowsheet_of(shell), {.start = start, .symbol = "\x80TEST"});
+            const PlacingIndex index(shell.drawing.elements.items);
+            placed = place_control_label(shell, flowsheet_of(shell), index,
+                                         {.start = start, .symbol = "\x80TEST"});
         });
     }
 

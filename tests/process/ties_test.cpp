@@ -1,4 +1,6 @@
 // Bubbles are tied to streams and units by their places alone, so the dialogue must choose places that hold.
+#include "process/generator/ties.h"
+
 #include "process/specifying.h"
 
 namespace moxten {
@@ -24,6 +26,32 @@ TEST(Ties, AnElementStepsAsideFromWhatElseLiesAtTheMiddleOfItsStream) {
         Specifying s(first_pipe + second_pipe);
         EXPECT_THAT(s.generate().set("WATER", "2").finish(), HasSubstr("SET [ 103 FEED WATER ] = 2\n"));
     }
+}
+
+// The dialogue keeps one set of ties through the generation, while elements come and go; each place must be
+// what ties made afresh from the drawing at that moment would give.
+TEST(Ties, ThoseOfTheGenerationGiveWhatFreshOnesGiveAfterElementsComeAndGo) {
+    const Segment free_pipe{{100, 200}, {300, 200}};
+    // The older stream covers the free one from its middle on.
+    Specifying s(first_pipe + spec("FLOW", {160, 100}, 2) + stream({150, 200}, {400, 200}, 105) +
+                 spec("WATER", {300, 200}, 3) + stream(free_pipe.start, free_pipe.end, 103));
+    EXPECT_THAT(s.generate().editor.popup(), HasSubstr(" is an overspecification|"));
+    const std::size_t before = s.elements().size();
+    s.choose("Delete it");
+    ASSERT_EQ(s.elements().size(), before - 1);
+    s.set("WATER", "4");
+
+    const ItemList& items = s.editor.drawing().elements.items;
+    const Ties fresh(items);
+    DrawItem* stream = fresh.entity_at(Tied::LABEL, {120, 200});
+    ASSERT_NE(stream, nullptr);
+    const std::optional<Point> expected =
+        fresh.safe_place(Tied::ELEMENT, *stream, free_pipe, free_pipe.midpoint());
+    ASSERT_TRUE(expected);
+    EXPECT_NE(stored(*expected), stored(free_pipe.midpoint()));
+    EXPECT_EQ(s.newest().label.position, stored(*expected));
+    EXPECT_EQ(s.newest().owner, stream);
+    EXPECT_THAT(s.finish(), HasSubstr("SET [ 103 FEED WATER ] = 4\n"));
 }
 
 TEST(Ties, AnElementAtTheEndOfItsStretchHoldsAtAnyZoom) {

@@ -85,9 +85,8 @@ void Bubble::steer(const PickResult& pick) {
     }
 }
 
-bool Bubble::keep_tied_to(const DrawItem& entity, Tied what) {
-    const std::optional<Point> place =
-        Ties(shell_.drawing.elements.items).safe_place(what, entity, segment_, position_);
+bool Bubble::keep_tied_to(const Ties& ties, const DrawItem& entity, Tied what) {
+    const std::optional<Point> place = ties.safe_place(what, entity, segment_, position_);
     if (!place) acknowledge_message(shell_, "Another stream or unit lies all along this line");
     position_ = place.value_or(position_);
     return place.has_value();

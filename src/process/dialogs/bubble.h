@@ -49,8 +49,8 @@ public:
     void steer(const PickResult& pick);
 
     // A locked bubble steps aside from whatever else would claim it there. False, and the user is told, when
-    // no place on its segment will do.
-    bool keep_tied_to(const DrawItem& entity, Tied what);
+    // no place on its segment will do. The ties must be those of the drawing as it is.
+    bool keep_tied_to(const Ties& ties, const DrawItem& entity, Tied what);
 
     // Where it is now, which also becomes the first point and the working text angle.
     Label put_down();

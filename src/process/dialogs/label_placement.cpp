@@ -12,9 +12,11 @@ namespace {
 
 class LabelPlacement {
 public:
-    LabelPlacement(Shell& shell, const Flowsheet& flowsheet, const LabelRequest& request)
+    LabelPlacement(Shell& shell, const Flowsheet& flowsheet, const PlacingIndex& index,
+                   const LabelRequest& request)
         : shell_(shell),
           flowsheet_(flowsheet),
+          index_(index),
           bubble_(shell, request.symbol, shell.state.step_factors.control_labels),
           item_(request.held_on),
           held_(request.held_on != nullptr) {
@@ -32,7 +34,7 @@ public:
             if (pick.closes_window) return std::nullopt;
             if (pick.is('Q') || pick.is('P', Button::MIDDLE)) {
                 const bool placing = bubble_.locked();
-                const bool done = placing ? bubble_.keep_tied_to(*item_, Tied::LABEL) : lock();
+                const bool done = placing ? bubble_.keep_tied_to(index_.ties, *item_, Tied::LABEL) : lock();
                 if (done && placing) return PlacedLabel{bubble_.put_down(), item_};
                 if (!done && pick.is('Q')) return std::nullopt;
             } else {
@@ -82,8 +84,12 @@ private:
     // What lies right under the label wins over the bubbles and lines that already stand there.
     DrawItem* nearest() const {
         DrawingGlobals& drawing = shell_.drawing;
+        const Point position = bubble_.position();
+        if (const auto near = index_.locks.nearest_within(drawing.layers, position, drawing.view.tolerance)) {
+            return *near;
+        }
         const auto search = [&](ItemKind kinds) {
-            return nearest_item(drawing.elements, drawing.layers, bubble_.position(), {kinds});
+            return nearest_item(drawing.elements, drawing.layers, position, {kinds});
         };
         std::optional<Pick> pick = search(ITEM_STREAM_LINE | ITEM_UNIT_POLYGON);
         if (pick && pick->nearest.distance > drawing.view.tolerance) pick = search(ITEM_ANY);
@@ -106,6 +112,7 @@ private:
 
     Shell& shell_;
     const Flowsheet& flowsheet_;
+    const PlacingIndex& index_;
     Bubble bubble_;
     DrawItem* item_;
     bool held_;
@@ -114,8 +121,8 @@ private:
 }  // namespace
 
 std::optional<PlacedLabel> place_control_label(Shell& shell, const Flowsheet& flowsheet,
-                                               const LabelRequest& request) {
-    return LabelPlacement(shell, flowsheet, request).run();
+                                               const PlacingIndex& index, const LabelRequest& request) {
+    return LabelPlacement(shell, flowsheet, index, request).run();
 }
 
 }  // namespace moxten

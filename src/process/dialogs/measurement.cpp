@@ -36,7 +36,8 @@ std::optional<MeasurementNode> locate_measurement(Shell& shell, const ControlEle
     const LabelRequest request{.start = element.label.position + label_offset,
                                .angle = element.label.angle,
                                .symbol = {measurement_glyph}};
-    const std::optional<PlacedLabel> placed = place_control_label(shell, flowsheet, request);
+    const PlacingIndex index(shell.drawing.elements.items);
+    const std::optional<PlacedLabel> placed = place_control_label(shell, flowsheet, index, request);
     const auto name = placed ? choose_variable(shell, flowsheet, *placed->item) : std::nullopt;
     if (!name) return std::nullopt;
 

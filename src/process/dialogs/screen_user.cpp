@@ -103,7 +103,8 @@ ElementVerdict ScreenUser::offer_to_delete(DrawItem& element, std::string_view c
 
 DrawItem* ScreenUser::satisfy_free_variable(const FreeVariable& free) {
     catch_up();
-    return specify_free_variable(shell_, free);
+    if (!index_) index_.emplace(shell_.drawing.elements.items);
+    return specify_free_variable(shell_, free, *index_);
 }
 
 }  // namespace moxten

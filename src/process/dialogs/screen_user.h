@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "process/dialogs/label_placement.h"
 #include "process/generator/generator_user.h"
 
 namespace moxten {
@@ -37,6 +38,9 @@ private:
     std::optional<std::string> status_word_;
     std::optional<std::string> progress_;
     Milliseconds next_showing_{0};
+
+    // Made at the first question. No stream or unit changes while the generator runs.
+    std::optional<PlacingIndex> index_;
 };
 
 }  // namespace moxten

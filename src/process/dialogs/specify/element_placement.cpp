@@ -21,9 +21,11 @@ enum ElementChoice {
 
 class ElementPlacement {
 public:
-    ElementPlacement(Shell& shell, const FreeVariable& free, FreeStreamWalk& walk, ControlKind kind)
+    ElementPlacement(Shell& shell, const FreeVariable& free, const Ties& ties, FreeStreamWalk& walk,
+                     ControlKind kind)
         : shell_(shell),
           free_(free),
+          ties_(ties),
           walk_(walk),
           kind_(kind),
           bubble_(shell, "", shell.state.step_factors.control_elements) {}
@@ -36,7 +38,7 @@ public:
             if (pick.closes_window) return std::nullopt;
             if (pick.is('Q') || pick.is('P', Button::MIDDLE)) {
                 // An element that will not be found again still serves for this one input file.
-                if (bubble_.keep_tied_to(*entity_, Tied::ELEMENT) || pick.is('Q')) {
+                if (bubble_.keep_tied_to(ties_, *entity_, Tied::ELEMENT) || pick.is('Q')) {
                     return ElementSite{bubble_.put_down(), segment_};
                 }
             } else {
@@ -93,6 +95,7 @@ private:
 
     Shell& shell_;
     const FreeVariable& free_;
+    const Ties& ties_;
     FreeStreamWalk& walk_;
     ControlKind kind_;
     Bubble bubble_;
@@ -134,9 +137,9 @@ std::vector<int> ElementMenu::refused_choices() const {
     return refused;
 }
 
-std::optional<ElementSite> place_element(Shell& shell, const FreeVariable& free, FreeStreamWalk& walk,
-                                         ControlKind kind) {
-    return ElementPlacement(shell, free, walk, kind).run();
+std::optional<ElementSite> place_element(Shell& shell, const FreeVariable& free, const Ties& ties,
+                                         FreeStreamWalk& walk, ControlKind kind) {
+    return ElementPlacement(shell, free, ties, walk, kind).run();
 }
 
 }  // namespace moxten

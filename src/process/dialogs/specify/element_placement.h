@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "process/dialogs/specify/free_stream.h"
+#include "process/generator/ties.h"
 
 namespace moxten {
 
@@ -32,8 +33,9 @@ struct ElementSite {
     Segment segment;  // the walk's, or one beyond its elbows
 };
 
-// The user may move the walk on to another stream. Nothing when the window is closed.
-std::optional<ElementSite> place_element(Shell& shell, const FreeVariable& free, FreeStreamWalk& walk,
-                                         ControlKind kind);
+// The user may move the walk on to another stream. Nothing when the window is closed. The ties are those of
+// the drawing as it is.
+std::optional<ElementSite> place_element(Shell& shell, const FreeVariable& free, const Ties& ties,
+                                         FreeStreamWalk& walk, ControlKind kind);
 
 }  // namespace moxten

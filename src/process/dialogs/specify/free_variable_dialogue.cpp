@@ -31,8 +31,8 @@ void take_on_look(Attributes& attributes, const ControlElement& element) {
 
 class FreeVariableDialogue {
 public:
-    FreeVariableDialogue(Shell& shell, const FreeVariable& free)
-        : shell_(shell), free_(free), walk_(shell, free), menu_(shell, free, walk_) {}
+    FreeVariableDialogue(Shell& shell, const FreeVariable& free, const PlacingIndex& index)
+        : shell_(shell), free_(free), index_(index), walk_(shell, free), menu_(shell, free, walk_) {}
 
     DrawItem* run() {
         shell_.messages.show_status_word("control");
@@ -54,7 +54,7 @@ public:
 private:
     DrawItem* make_element() {
         while (const std::optional<ControlKind> kind = menu_.choose_kind()) {
-            const std::optional<ElementSite> site = place_element(shell_, free_, walk_, *kind);
+            const std::optional<ElementSite> site = place_element(shell_, free_, index_.ties, walk_, *kind);
             if (!site) break;
             DrawItem& element = create(*kind, site->label);
             const std::optional<DraftAbandoned> abandoned =
@@ -70,7 +70,7 @@ private:
     std::optional<DraftAbandoned> draft(DrawItem& element, Segment segment,
                                         void (*build)(SpecificationDraft&)) {
         try {
-            SpecificationDraft draft(shell_, free_, element.as<ControlElement>(), segment);
+            SpecificationDraft draft(shell_, free_, index_, element.as<ControlElement>(), segment);
             build(draft);
             return std::nullopt;
         } catch (const DraftAbandoned& abandoned) {
@@ -102,15 +102,16 @@ private:
 
     Shell& shell_;
     const FreeVariable& free_;
+    const PlacingIndex& index_;
     FreeStreamWalk walk_;
     ElementMenu menu_;
 };
 
 }  // namespace
 
-DrawItem* specify_free_variable(Shell& shell, const FreeVariable& free) {
+DrawItem* specify_free_variable(Shell& shell, const FreeVariable& free, const PlacingIndex& index) {
     const ScopedDrawingMode mode(shell.drawing.attributes, DrawingMode::CONTROL);
-    DrawItem* element = FreeVariableDialogue(shell, free).run();
+    DrawItem* element = FreeVariableDialogue(shell, free, index).run();
     shell.drawing.attributes.store_mode_settings();
     shell.bar.clear_command_bar();
     return element;

@@ -6,6 +6,7 @@
 //   audit_pickup.h         the trail that a deleted specification has left
 #pragma once
 
+#include "process/dialogs/label_placement.h"
 #include "process/generator/free_variable.h"
 
 namespace moxten {
@@ -13,6 +14,7 @@ namespace moxten {
 class Shell;
 
 // The new element, complete. Null when the user returns to the drawing, which then holds nothing half made.
-DrawItem* specify_free_variable(Shell& shell, const FreeVariable& free);
+// The index is that of the drawing as it is: the dialogue makes and deletes control elements only.
+DrawItem* specify_free_variable(Shell& shell, const FreeVariable& free, const PlacingIndex& index);
 
 }  // namespace moxten

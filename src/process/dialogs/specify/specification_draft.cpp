@@ -20,9 +20,10 @@ std::string or_stop(std::optional<std::string> name) {
 
 }  // namespace
 
-SpecificationDraft::SpecificationDraft(Shell& editor, const FreeVariable& variable, ControlElement& control,
+SpecificationDraft::SpecificationDraft(Shell& editor, const FreeVariable& variable,
+                                       const PlacingIndex& drawing_index, ControlElement& control,
                                        Segment segment)
-    : shell(editor), free(variable), element(control), segment_(segment) {
+    : shell(editor), free(variable), index(drawing_index), element(control), segment_(segment) {
     shell.messages.show_status_word("specify");
 }
 
@@ -103,7 +104,7 @@ PlacedLabel SpecificationDraft::place_label(Segment along, DrawItem* held_on) {
                                .angle = element.label.angle,
                                .symbol = name_symbol(SpecNode{.name = element.name}),
                                .held_on = held_on};
-    const std::optional<PlacedLabel> placed = place_control_label(shell, free.flowsheet, request);
+    const std::optional<PlacedLabel> placed = place_control_label(shell, free.flowsheet, index, request);
     if (!placed) throw DraftAbandoned{DraftAbandoned::ELEMENT_MENU};
     pending_.emplace(shell, placed->label, request.symbol);
     return *placed;

@@ -30,8 +30,9 @@ struct Term {
 
 class SpecificationDraft {
 public:
-    // The segment is the one that the element stands on.
-    SpecificationDraft(Shell& editor, const FreeVariable& variable, ControlElement& control, Segment segment);
+    // The segment is the one that the element stands on. The index is that of the drawing as it is.
+    SpecificationDraft(Shell& editor, const FreeVariable& variable, const PlacingIndex& drawing_index,
+                       ControlElement& control, Segment segment);
 
     // The next term's label is placed, unless it shares the element's bubble, and its variable is chosen.
     Term locate_term();
@@ -60,6 +61,7 @@ public:
 
     Shell& shell;
     const FreeVariable& free;
+    const PlacingIndex& index;
     ControlElement& element;
 
 private:
