@@ -1,6 +1,7 @@
 #include "model/network/network_loader.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/numbers.h"
 #include "model/shapes.h"
@@ -8,15 +9,23 @@
 namespace moxten {
 namespace {
 
-// A few times the size of a usual unit, in millimetres.
-constexpr double cell_size = 64.0;
+// A few times the size of a usual unit, in millimetres, and on each coarser level four times as wide.
+constexpr double finest_cell = 64.0;
+constexpr double coarser = 4.0;
+constexpr int levels = 16;
 constexpr std::int64_t most_cells_of_a_unit = 64;
 
 // More than the margin with which a box is tested.
 constexpr double reach = 0.01;
 
-int cell_of(double coordinate) {
-    return truncate_to_int(std::floor(coordinate / cell_size));
+constexpr std::array<double, levels> cell_sizes = [] {
+    std::array<double, levels> sizes{finest_cell};
+    for (std::size_t level = 1; level < levels; ++level) sizes.at(level) = sizes.at(level - 1) * coarser;
+    return sizes;
+}();
+
+int cell_of(double coordinate, double size) {
+    return truncate_to_int(std::floor(coordinate / size));
 }
 
 std::int64_t cell_key(int column, int row) {
@@ -73,17 +82,23 @@ Box NetworkLoader::reach_of(const DrawItem& unit) const {
 }
 
 void NetworkLoader::remember(const Unit& unit) {
-    const int left = cell_of(unit.bounds.min.x);
-    const int right = cell_of(unit.bounds.max.x);
-    const int bottom = cell_of(unit.bounds.min.y);
-    const int top = cell_of(unit.bounds.max.y);
-    if (std::int64_t{right - left + 1} * (top - bottom + 1) > most_cells_of_a_unit) {
-        large_units_.push_back(unit);
+    for (std::size_t level = 0; level < levels; ++level) {
+        const double size = cell_sizes.at(level);
+        const int left = cell_of(unit.bounds.min.x, size);
+        const int right = cell_of(unit.bounds.max.x, size);
+        const int bottom = cell_of(unit.bounds.min.y, size);
+        const int top = cell_of(unit.bounds.max.y, size);
+        if (std::int64_t{right - left + 1} * (top - bottom + 1) > most_cells_of_a_unit) continue;
+
+        if (units_by_cell_.size() <= level) units_by_cell_.resize(level + 1);
+        for (int column = left; column <= right; ++column) {
+            for (int row = bottom; row <= top; ++row) {
+                units_by_cell_[level][cell_key(column, row)].push_back(unit);
+            }
+        }
         return;
     }
-    for (int column = left; column <= right; ++column) {
-        for (int row = bottom; row <= top; ++row) units_by_cell_[cell_key(column, row)].push_back(unit);
-    }
+    vast_units_.push_back(unit);
 }
 
 // In the order of the item list.
@@ -95,9 +110,13 @@ const std::vector<DrawItem*>& NetworkLoader::units_near(Point position) {
             if (unit.bounds.contains(position)) found.push_back(unit.item);
         }
     };
-    collect(large_units_);
-    const auto cell = units_by_cell_.find(cell_key(cell_of(position.x), cell_of(position.y)));
-    if (cell != units_by_cell_.end()) collect(cell->second);
+    collect(vast_units_);
+    for (std::size_t level = 0; level < units_by_cell_.size(); ++level) {
+        const double size = cell_sizes.at(level);
+        const auto& cells = units_by_cell_[level];
+        const auto cell = cells.find(cell_key(cell_of(position.x, size), cell_of(position.y, size)));
+        if (cell != cells.end()) collect(cell->second);
+    }
     std::ranges::sort(found, {}, &DrawItem::serial);
     return found;
 }

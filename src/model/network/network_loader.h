@@ -40,8 +40,9 @@ private:
     PointIndex points_;
     LinkIndex links_;
     std::unordered_map<int, int> taken_ids_;  // each with a later ID to try instead
-    std::unordered_map<std::int64_t, std::vector<Unit>> units_by_cell_;
-    std::vector<Unit> large_units_;
+    // Each unit under the cells that its reach meets, on the finest level where they are few.
+    std::vector<std::unordered_map<std::int64_t, std::vector<Unit>>> units_by_cell_;
+    std::vector<Unit> vast_units_;       // wider than the coarsest cells
     std::vector<DrawItem*> near_units_;  // the last answer of units_near, kept to spare an allocation a point
 };
 
