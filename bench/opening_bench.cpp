@@ -1,6 +1,6 @@
-// Opening a drawing, on drawings of every shape, and what else reads or writes a whole drawing: merging a part
-// file, saving after a load, and the converters' model. Each should grow only with the size of the drawing.
-#include <functional>
+// Opening a drawing, on drawings of every shape, and what else reads or writes a whole drawing: reading a
+// part file and its preview, saving after a load, and the converters' model. Each should grow only with the
+// size of the drawing.
 #include <sstream>
 
 #include <benchmark/benchmark.h>
@@ -8,7 +8,9 @@
 #include "common/text.h"
 #include "model/file/records.h"
 #include "model/file/writer.h"
+#include "render/preview.h"
 #include "support/big_plant.h"
+#include "support/canvas.h"
 #include "support/plant_text.h"
 #include "support/temp_folder.h"
 #include "support/test_drawing.h"
@@ -59,18 +61,24 @@ std::string chain(int units) {
     for (int index = 0; index < units; ++index) {
         const Point corner = place_in_rows(index, 40);
         text += unit(corner) + name(formatted("U%d", index + 1));
-        if (index > 0) text += stream(place_in_rows(index - 1, 40) + Point{20, 10}, corner + Point{0, 10}, 101);
+        if (index > 0)
+            text += stream(place_in_rows(index - 1, 40) + Point{20, 10}, corner + Point{0, 10}, 101);
     }
     return text + tail(102);
 }
 
-// Each unit with its inlet as a placed part, as inserting it from a part file leaves it.
+// Each unit with its inlet as a placed part, as inserting it from a part file leaves it: a file of its own
+// with an orientation of its own.
 std::string placed_parts(int parts) {
     std::string text = head({{}, {4000, 4000}});
     for (int index = 0; index < parts; ++index) {
         const Point corner = place_in_rows(index, 40);
-        text += part("PUMP.PRT", formatted("P%d", index + 1),
-                     unit(corner) + stream(corner - Point{20, -10}, corner + Point{0, 10}, 101 + 2 * index));
+        std::string orientation;
+        append_record(orientation, record::Orientation{{index * 0.5, 1}});
+        append_record(orientation, record::OrientationLine{{{0, 0}, {index * 0.5, 1}}});
+        text += part(formatted("P%d.PRT", index + 1), formatted("P%d", index + 1),
+                     unit(corner) + stream(corner - Point{20, -10}, corner + Point{0, 10}, 101 + 2 * index) +
+                         orientation);
     }
     return text + tail(102);
 }
@@ -88,7 +96,8 @@ std::string bent_streams(int streams) {
 
 std::string fan(int streams) {
     std::string text = head({{}, {4000, 4000}});
-    for (int index = 0; index < streams; ++index) text += stream({}, place_in_rows(index, 5) + Point{5, 5}, 101);
+    for (int index = 0; index < streams; ++index)
+        text += stream({}, place_in_rows(index, 5) + Point{5, 5}, 101);
     return text + tail(102);
 }
 
@@ -121,22 +130,28 @@ std::string slanted_streams(int streams) {
     return text + tail(102);
 }
 
-// Units of 600 mm, and then of sizes from 20 mm to 5 m among each other, each with its inlet.
-std::string sized_units(int units, const std::function<double(int)>& size_of) {
+// Each unit with its inlet, in rows whose height is that of their largest unit.
+std::string sized_units(int units, double (*size_of)(int index)) {
     std::string text = head({{}, {4000, 4000}});
+    Point corner;
+    double row_height = 0;
     for (int index = 0; index < units; ++index) {
         const double size = size_of(index);
-        const Point corner = place_in_rows(index, 700);
+        if (index % in_a_row == 0) corner = {0, corner.y + row_height + 100};
+        row_height = std::max(index % in_a_row == 0 ? 0.0 : row_height, size);
         text += outline(corner, {size, size}) + name(formatted("U%d", index + 1));
         text += stream(corner + Point{-50, size / 2}, corner + Point{0, size / 2}, 101 + 2 * index);
+        corner.x += size + 100;
     }
     return text + tail(102);
 }
 
+// Each covers many cells of the loader.
 std::string large_units(int units) {
     return sized_units(units, [](int) { return 600.0; });
 }
 
+// From 20 mm to 5 m, side by side.
 std::string mixed_units(int units) {
     return sized_units(units, [](int index) {
         constexpr std::array<double, 4> sizes{20.0, 600.0, 5000.0, 120.0};
@@ -180,9 +195,22 @@ constexpr std::array<Shape, 14> shapes{{{"separate", big_plant},
                                         {"grid", crossing_grid},
                                         {"specified", specified_plant}}};
 
+// Giving the memory of a drawing back is not part of reading it.
+void read_and_forget(benchmark::State& state, const std::string& text, ReadMode mode) {
+    auto drawing = std::make_unique<TestDrawing>();
+    if (mode == READ_MERGE) {
+        drawing->merge(text, "PART");
+    } else {
+        drawing->read(text, mode);
+    }
+    state.PauseTiming();
+    drawing.reset();
+    state.ResumeTiming();
+}
+
 void open_drawing(benchmark::State& state, Shape shape) {
     const std::string text = shape.drawing(static_cast<int>(state.range(0)));
-    for ([[maybe_unused]] auto pass : state) benchmark::DoNotOptimize(TestDrawing(text));
+    for ([[maybe_unused]] auto pass : state) read_and_forget(state, text, READ_FULL);
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 
@@ -193,10 +221,7 @@ void save_opened(benchmark::State& state, Shape shape) {
 
 void merge_part_file(benchmark::State& state, Shape shape) {
     const std::string text = shape.drawing(static_cast<int>(state.range(0)));
-    for ([[maybe_unused]] auto pass : state) {
-        TestDrawing drawing;
-        benchmark::DoNotOptimize(drawing.merge(text, "PART"));
-    }
+    for ([[maybe_unused]] auto pass : state) read_and_forget(state, text, READ_MERGE);
 }
 
 void plot_drawing(benchmark::State& state, Shape shape) {
@@ -204,8 +229,16 @@ void plot_drawing(benchmark::State& state, Shape shape) {
     folder.write("plant.DRA", shape.drawing(static_cast<int>(state.range(0))));
     for ([[maybe_unused]] auto pass : state) {
         std::ostringstream console;
-        if (hpplot_main({{"plant"}, folder.files(), console}) != 0) state.SkipWithError(console.str().c_str());
+        if (hpplot_main({{"plant"}, folder.files(), console}) != 0)
+            state.SkipWithError(console.str().c_str());
     }
+}
+
+// Into a box of the part menu's size.
+void preview_part_file(benchmark::State& state, Shape shape) {
+    const std::string text = shape.drawing(static_cast<int>(state.range(0)));
+    Canvas canvas("", {640, 480});
+    for ([[maybe_unused]] auto pass : state) draw_part_preview(canvas.pen, text, {{10, 10}, {210, 160}});
 }
 
 // A size and four times as much; the separate units also at a size where the point list is long.
@@ -220,6 +253,7 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("save/" + name).c_str(), save_opened, shape)->Apply(sizes);
         benchmark::RegisterBenchmark(("merge/" + name).c_str(), merge_part_file, shape)->Apply(sizes);
         benchmark::RegisterBenchmark(("hpplot/" + name).c_str(), plot_drawing, shape)->Apply(sizes);
+        benchmark::RegisterBenchmark(("preview/" + name).c_str(), preview_part_file, shape)->Apply(sizes);
     }
     benchmark::RegisterBenchmark("open/separate", open_drawing, shapes[0])
         ->Arg(100'000)

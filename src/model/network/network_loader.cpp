@@ -13,7 +13,7 @@ namespace {
 constexpr double finest_cell = 64.0;
 constexpr double coarser = 4.0;
 constexpr int levels = 16;
-constexpr std::int64_t most_cells_of_a_unit = 64;
+constexpr std::int64_t most_cells_of_a_unit = 4;
 
 // More than the margin with which a box is tested.
 constexpr double reach = 0.01;
