@@ -52,7 +52,8 @@ std::string outline(Point corner, Point size) {
 }
 
 Point place_in_rows(int index, double pitch) {
-    return Point{static_cast<double>(index % in_a_row), static_cast<double>(index / in_a_row)} * pitch;
+    const int row = index / in_a_row;
+    return Point{static_cast<double>(index % in_a_row), static_cast<double>(row)} * pitch;
 }
 
 // Each unit's outlet feeds the next unit's inlet, across the end of each row too.
@@ -171,6 +172,7 @@ std::string crossing_grid(int streams) {
     return text + tail(102);
 }
 
+// A size of 25 is the example plant alone.
 std::string stacked_examples(int copies) {
     return stacked_example(copies / 25);
 }
@@ -241,9 +243,13 @@ void preview_part_file(benchmark::State& state, Shape shape) {
     for ([[maybe_unused]] auto pass : state) draw_part_preview(canvas.pen, text, {{10, 10}, {210, 160}});
 }
 
-// A size and four times as much; the separate units also at a size where the point list is long.
+// A size and four times as much.
 void sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+}
+
+void large_sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(100'000)->Arg(400'000)->Unit(benchmark::kMillisecond);
 }
 
 const bool registered = [] {
@@ -255,10 +261,15 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("hpplot/" + name).c_str(), plot_drawing, shape)->Apply(sizes);
         benchmark::RegisterBenchmark(("preview/" + name).c_str(), preview_part_file, shape)->Apply(sizes);
     }
-    benchmark::RegisterBenchmark("open/separate", open_drawing, shapes[0])
-        ->Arg(100'000)
-        ->Arg(400'000)
-        ->Unit(benchmark::kMillisecond);
+    // Where the point list is long.
+    for (const Shape& shape : shapes) {
+        const std::string name = shape.name;
+        if (name == "bends" || name == "examples" || name == "specified") continue;
+        benchmark::RegisterBenchmark(("open/" + name).c_str(), open_drawing, shape)->Apply(large_sizes);
+    }
+    benchmark::RegisterBenchmark("save/separate", save_opened, shapes[0])->Apply(large_sizes);
+    benchmark::RegisterBenchmark("open/example", open_drawing, Shape{"example", stacked_examples})->Arg(25);
+    benchmark::RegisterBenchmark("hpplot/separate", plot_drawing, shapes[0])->Apply(large_sizes);
     return true;
 }();
 

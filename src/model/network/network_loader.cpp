@@ -9,7 +9,9 @@
 namespace moxten {
 namespace {
 
-// A few times the size of a usual unit, in millimetres, and on each coarser level four times as wide.
+// A few times the size of a usual unit, in millimetres, and on each coarser level four times as wide. A unit
+// is filed on the finest level where it meets no more than a few cells, so that every unit costs only a few
+// entries, and a point meets only units about as large as its cell on each level.
 constexpr double finest_cell = 64.0;
 constexpr double coarser = 4.0;
 constexpr int levels = 16;

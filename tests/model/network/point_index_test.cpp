@@ -113,7 +113,8 @@ TEST(PointIndex, GivesTheAnswersOfAWalkOfTheList) {
     }
 }
 
-// Points in list order along a diagonal, so that runs and groups of runs lie apart and most are passed whole.
+// Points in list order along a diagonal, so that the leaves and nodes of the index lie apart and most are
+// passed whole.
 TEST(PointIndex, ListsThePointsInABoxPastGroupsThatLieOutsideIt) {
     PointList points;
     for (int n = 0; n < 5000; ++n) points.push_back({.position = {n * 0.5F, n * 0.25F}, .point_id = n});
