@@ -10,6 +10,9 @@ namespace {
 constexpr std::size_t most_entries = 64;
 constexpr std::size_t most_children = 16;
 
+// The key of no position, as no coordinate is ever NaN.
+constexpr std::uint64_t no_position = ~std::uint64_t{0};
+
 // Equal positions have equal keys, 0 and -0 among them.
 std::uint64_t position_key(StoredPoint position) {
     const auto bits = [](float coordinate) { return std::bit_cast<std::uint32_t>(coordinate + 0.0F); };
@@ -67,6 +70,33 @@ struct PointIndex::Node {
         return std::nullopt;
     }
 };
+
+bool PointIndex::Positions::contains(std::uint64_t key) const {
+    return !slots_.empty() && slots_[slot_of(key)] == key;
+}
+
+// The table is at most half full, so that a search soon comes to the key or to an empty slot.
+void PointIndex::Positions::insert(std::uint64_t key) {
+    if (2 * (count_ + 1) > slots_.size()) {
+        std::vector<std::uint64_t> old(std::max<std::size_t>(64, 2 * slots_.size()), no_position);
+        std::swap(old, slots_);
+        for (const std::uint64_t kept : old) {
+            if (kept != no_position) slots_[slot_of(kept)] = kept;
+        }
+    }
+    std::uint64_t& slot = slots_[slot_of(key)];
+    if (slot == key) return;
+    slot = key;
+    ++count_;
+}
+
+// The slot that holds the key, else the empty one where it belongs. The size of the table is a power of two.
+std::size_t PointIndex::Positions::slot_of(std::uint64_t key) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = (key * 0x9E3779B97F4A7C15U >> 32) & mask;
+    while (slots_[slot] != key && slots_[slot] != no_position) slot = (slot + 1) & mask;
+    return slot;
+}
 
 PointSearch::PointSearch(Point position, double tolerance)
     : low_(stored(position - Point{tolerance, tolerance})),

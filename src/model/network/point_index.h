@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "common/elements.h"
@@ -64,6 +63,19 @@ private:
 
     struct Node;
 
+    // The keys of positions, in one array: a large drawing has too many points for a table of links.
+    class Positions {
+    public:
+        bool contains(std::uint64_t key) const;
+        void insert(std::uint64_t key);
+
+    private:
+        std::size_t slot_of(std::uint64_t key) const;
+
+        std::vector<std::uint64_t> slots_;
+        std::size_t count_ = 0;
+    };
+
     // A leaf and an entry in it; behind its last entry only in the last leaf.
     struct Place {
         Node* leaf;
@@ -78,7 +90,7 @@ private:
     PointList& points_;
     std::unique_ptr<Node> root_;
     Node* last_leaf_;
-    std::unordered_set<std::uint64_t> positions_;  // of every point: most new ones need no second look
+    Positions positions_;  // of every point: most new ones need no second look
 };
 
 }  // namespace moxten
