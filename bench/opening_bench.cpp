@@ -269,7 +269,11 @@ const bool registered = [] {
     }
     benchmark::RegisterBenchmark("save/separate", save_opened, shapes[0])->Apply(large_sizes);
     benchmark::RegisterBenchmark("open/example", open_drawing, Shape{"example", stacked_examples})->Arg(25);
-    benchmark::RegisterBenchmark("hpplot/separate", plot_drawing, shapes[0])->Apply(large_sizes);
+    // A plot of 400,000 units would be longer than the plotter file may be.
+    benchmark::RegisterBenchmark("hpplot/separate", plot_drawing, shapes[0])
+        ->Arg(25'000)
+        ->Arg(100'000)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 
