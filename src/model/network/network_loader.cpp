@@ -126,8 +126,7 @@ void NetworkLoader::Cells::set_last(Cell cell, std::size_t filed) {
 // The slot of the cell, else the empty one where it belongs. The size of the table is a power of two.
 std::size_t NetworkLoader::Cells::slot_of(Cell cell) const {
     const std::size_t mask = slots_.size() - 1;
-    const auto key = static_cast<std::uint64_t>(cell.key) * 0x9E3779B97F4A7C15U + cell.level;
-    std::size_t slot = (key * 0x9E3779B97F4A7C15U >> 32) & mask;
+    std::size_t slot = stirred(static_cast<std::uint64_t>(cell.key) + cell.level) & mask;
     while (slots_[slot].last != 0 && (slots_[slot].key != cell.key || slots_[slot].level != cell.level)) {
         slot = (slot + 1) & mask;
     }

@@ -71,6 +71,14 @@ struct PointIndex::Node {
     }
 };
 
+std::uint64_t stirred(std::uint64_t key) {
+    key ^= key >> 33;
+    key *= 0xFF51AFD7ED558CCDU;
+    key ^= key >> 33;
+    key *= 0xC4CEB9FE1A85EC53U;
+    return key ^ key >> 33;
+}
+
 bool PointIndex::Positions::contains(std::uint64_t key) const {
     return !slots_.empty() && slots_[slot_of(key)] == key;
 }
@@ -93,7 +101,7 @@ void PointIndex::Positions::insert(std::uint64_t key) {
 // The slot that holds the key, else the empty one where it belongs. The size of the table is a power of two.
 std::size_t PointIndex::Positions::slot_of(std::uint64_t key) const {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = (key * 0x9E3779B97F4A7C15U >> 32) & mask;
+    std::size_t slot = stirred(key) & mask;
     while (slots_[slot] != key && slots_[slot] != no_position) slot = (slot + 1) & mask;
     return slot;
 }

@@ -9,6 +9,10 @@
 
 namespace moxten {
 
+// Every bit of a key stirred into the low ones, for a table whose size is a power of two: the keys of points
+// and cells differ mostly in their high bits.
+std::uint64_t stirred(std::uint64_t key);
+
 // What the search of the point list makes of each point that it comes to.
 class PointSearch {
 public:
