@@ -268,6 +268,14 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("open/" + name).c_str(), open_drawing, shape)->Apply(large_sizes);
     }
     benchmark::RegisterBenchmark("save/separate", save_opened, shapes[0])->Apply(large_sizes);
+    for (const Shape& shape : shapes) {
+        const std::string name = shape.name;
+        if (name != "chain" && name != "parts" && name != "specified") continue;
+        benchmark::RegisterBenchmark(("save/" + name).c_str(), save_opened, shape)
+            ->Arg(25'000)
+            ->Arg(100'000)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("open/example", open_drawing, Shape{"example", stacked_examples})->Arg(25);
     // A plot of 400,000 units would be longer than the plotter file may be.
     benchmark::RegisterBenchmark("hpplot/separate", plot_drawing, shapes[0])
