@@ -281,6 +281,48 @@ TEST(NetworkLoader, BuildsTheSameNetworkAsThePlainSearch) {
     EXPECT_EQ(broken_invariants(indexed.elements), "");
 }
 
+// Units from a few millimetres to wider than any cell among each other, so that they are filed on cells of
+// many sizes, and streams whose ends fall on and around their corners and sides.
+TEST(NetworkLoader, FindsUnitsOfEverySizeAsThePlainSearchDoes) {
+    Dice dice(40);
+    constexpr std::array<double, 7> sizes{20, 250, 700, 3000, 21000, 100000, 2e12};
+    std::vector<Box> units;
+    const auto near_a_unit = [&] {
+        if (units.empty()) return dice.point();
+        const Box& box = units.at(dice.below(static_cast<int>(units.size())));
+        const Point corner{dice.below(2) == 0 ? box.min.x : box.max.x,
+                           dice.below(2) == 0 ? box.min.y : box.max.y};
+        const Point inside = box.centre() + (corner - box.centre()) * (dice.below(5) * 0.25);
+        return inside + Point{dice.below(3) - 1.0, dice.below(3) - 1.0} * 0.15;
+    };
+    Sketch plain;
+    Sketch indexed;
+    NetworkLoader loader(indexed.elements, 0.2);
+    for (int step = 0; step < 700; ++step) {
+        if (step % 5 == 0) {
+            const Point low = dice.point() * (dice.below(4) == 0 ? 300.0 : 1.0);
+            const Point high = low + Point{1, 1} * sizes.at(dice.below(7)) * (1 + dice.below(3) * 0.4);
+            units.push_back({low, high});
+            plain.unit(low, high);
+            loader.add_unit(indexed.box_outline(low, high));
+            continue;
+        }
+        const Point from = near_a_unit();
+        const Point to = dice.below(3) == 0 ? dice.near(from) : near_a_unit();
+        DrawItem& stream = create_unconnected_stream(plain.elements, {});
+        connect_line_end(plain.elements, stream, LineEnd::START, from, 0.2, 101);
+        connect_line_end(plain.elements, stream, LineEnd::END, to, 0.2, 102);
+        loader.add_stream({{from, to}}, {101, 102});
+    }
+    const auto linked = std::ranges::count_if(plain.elements.points, [](const ConnectionPoint& point) {
+        return std::ranges::any_of(point.in_list,
+                                   [](const DrawItem* item) { return item->is<UnitPolygon>(); });
+    });
+    EXPECT_GT(linked, 300);
+    EXPECT_EQ(indexed.network(), plain.network());
+    EXPECT_EQ(broken_invariants(indexed.elements), "");
+}
+
 // Units drawn over each other and streams between the same few points, on a network that the plain search
 // began, so that points hold many items and the units must be mirrored across them. Units are rare in some
 // trials, and many streams leave the origin, so that a side may keep a single unit while the other fills.

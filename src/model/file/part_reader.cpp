@@ -1,5 +1,7 @@
 #include "model/file/part_reader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "common/file_names.h"
@@ -10,19 +12,28 @@
 namespace moxten {
 namespace {
 
+// Orientations whose points and lines are this close are the same.
+constexpr double precision = 0.00001;
+
 bool same_orientation(const PartOrientation& a, const PartOrientation& b) {
-    constexpr double precision = 0.00001;
     const auto same_segment = [](const OrientationSegment& s, const OrientationSegment& t) {
         return within(s.start, t.start, precision) && within(s.end, t.end, precision);
     };
     return within(a.point, b.point, precision) && std::ranges::equal(a.segments, b.segments, same_segment);
 }
 
-const PartOrientation& shared_orientation(Elements& elements, PartOrientation orientation) {
-    for (const PartOrientation& known : elements.part_definitions) {
-        if (same_orientation(known, orientation)) return known;
-    }
-    return elements.part_definitions.emplace_back(std::move(orientation));
+// Any two points closer than the precision lie in the same cell or in neighbouring ones.
+std::int64_t cell_of(double coordinate) {
+    constexpr double farthest = 1e15;
+    return static_cast<std::int64_t>(std::clamp(std::floor(coordinate / precision), -farthest, farthest));
+}
+
+std::uint64_t cell_key(std::int64_t column, std::int64_t row) {
+    return static_cast<std::uint64_t>(column) * 0x9E3779B97F4A7C15U ^ static_cast<std::uint64_t>(row);
+}
+
+std::uint64_t cell_key(StoredPoint point) {
+    return cell_key(cell_of(point.x), cell_of(point.y));
 }
 
 DrawItem* last_part_marker(const ItemList& items) {
@@ -109,6 +120,34 @@ void PartReader::close() {
     group_marker_.reset();
 }
 
+// The first of the known orientations that is the same, else a new one. The definitions are learnt the first
+// time, as a file seldom holds any, and then only grow.
+const PartOrientation& PartReader::shared_orientation(PartOrientation orientation) {
+    if (orientation_cells_.empty()) {
+        for (const PartOrientation& known : elements_.part_definitions) learn(known);
+    }
+    const Known* first = nullptr;
+    const std::int64_t column = cell_of(orientation.point.x);
+    const std::int64_t row = cell_of(orientation.point.y);
+    for (const std::int64_t x : {column - 1, column, column + 1}) {
+        for (const std::int64_t y : {row - 1, row, row + 1}) {
+            const auto cell = orientation_cells_.find(cell_key(x, y));
+            if (cell == orientation_cells_.end()) continue;
+            for (const Known& known : cell->second) {
+                const bool earlier = !first || known.order < first->order;
+                if (earlier && same_orientation(*known.orientation, orientation)) first = &known;
+            }
+        }
+    }
+    if (first) return *first->orientation;
+    return learn(elements_.part_definitions.emplace_back(std::move(orientation)));
+}
+
+const PartOrientation& PartReader::learn(const PartOrientation& orientation) {
+    orientation_cells_[cell_key(orientation.point)].push_back({&orientation, known_orientations_++});
+    return orientation;
+}
+
 void PartReader::settle_orientation() {
     auto orientation = std::exchange(orientation_, std::nullopt);
     if (!orientation) return;
@@ -116,7 +155,7 @@ void PartReader::settle_orientation() {
         // What is brought into a part file must not replace that file's own orientation.
         if (mode_ == READ_FULL) elements_.part_file_orientation = std::move(orientation);
     } else if (open_) {
-        open_body().orientation = &shared_orientation(elements_, std::move(*orientation));
+        open_body().orientation = &shared_orientation(std::move(*orientation));
     }
 }
 

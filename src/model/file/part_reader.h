@@ -2,8 +2,11 @@
 // marker of their units. Whatever the file holds, every start marker that it makes gets its end marker.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "model/file/reader.h"
 #include "model/file/records.h"
@@ -37,6 +40,13 @@ private:
     PartBody& open_body() const { return *open_->as<PartMarker>().body; }
     void close();
     void settle_orientation();
+    const PartOrientation& shared_orientation(PartOrientation orientation);
+    const PartOrientation& learn(const PartOrientation& orientation);
+
+    struct Known {
+        const PartOrientation* orientation;
+        std::size_t order;  // in the list of definitions
+    };
 
     Elements& elements_;
     ReadMode mode_;
@@ -47,6 +57,8 @@ private:
     DrawItem* open_ = nullptr;              // a start marker; in a merge it is the caller's
     std::optional<PartOrientation> orientation_;
     std::optional<GroupMarker> group_marker_;
+    std::unordered_map<std::uint64_t, std::vector<Known>> orientation_cells_;  // by the cell of their point
+    std::size_t known_orientations_ = 0;
 };
 
 }  // namespace moxten

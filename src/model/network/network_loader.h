@@ -29,6 +29,37 @@ private:
         Box bounds;
     };
 
+    // A unit under one cell, with the one filed before it under the same cell.
+    struct Filed {
+        Unit unit;
+        std::uint32_t before;  // 0 for none, else its place in filed_ and 1
+    };
+
+    // The last unit filed under each cell of each level, in one open table: a large drawing has too many
+    // cells for a table of links.
+    class Cells {
+    public:
+        struct Cell {
+            std::int64_t key;
+            std::uint32_t level;
+        };
+
+        std::size_t last(Cell cell) const;  // 0 for none
+        void set_last(Cell cell, std::size_t filed);
+
+    private:
+        struct Slot {
+            std::int64_t key = 0;
+            std::uint32_t level = 0;
+            std::uint32_t last = 0;  // 0 in an empty slot
+        };
+
+        std::size_t slot_of(Cell cell) const;
+
+        std::vector<Slot> slots_;
+        std::size_t count_ = 0;
+    };
+
     void connect(DrawItem& stream, LineEnd end, Point position, int file_id);
     int take_free_id(int candidate);
     Box reach_of(const DrawItem& unit) const;
@@ -40,8 +71,11 @@ private:
     PointIndex points_;
     LinkIndex links_;
     std::unordered_map<int, int> taken_ids_;  // each with a later ID to try instead
-    std::unordered_map<std::int64_t, std::vector<Unit>> units_by_cell_;
-    std::vector<Unit> large_units_;
+    // Each unit under the cells that its reach meets, on the finest level where they are few.
+    Cells cells_;
+    std::vector<Filed> filed_;
+    std::uint32_t levels_used_ = 0;
+    std::vector<Unit> vast_units_;       // wider than the coarsest cells
     std::vector<DrawItem*> near_units_;  // the last answer of units_near, kept to spare an allocation a point
 };
 

@@ -6,9 +6,12 @@
 namespace moxten {
 namespace {
 
-// About the square root of the number of points in a large drawing.
-constexpr std::size_t longest_run = 128;
-constexpr std::size_t runs_in_a_group = 16;
+// A leaf is read whole when a search comes into it; a node's children are tried one by one.
+constexpr std::size_t most_entries = 64;
+constexpr std::size_t most_children = 16;
+
+// The key of no position, as no coordinate is ever NaN.
+constexpr std::uint64_t no_position = ~std::uint64_t{0};
 
 // Equal positions have equal keys, 0 and -0 among them.
 std::uint64_t position_key(StoredPoint position) {
@@ -18,21 +21,103 @@ std::uint64_t position_key(StoredPoint position) {
 
 }  // namespace
 
+struct PointIndex::Node {
+    Node* parent = nullptr;
+    Box bounds;  // of all the points below; of none only in an empty leaf
+    bool is_leaf = true;
+    std::vector<Entry> entries;                   // of a leaf
+    std::vector<std::unique_ptr<Node>> children;  // of any other node, in list order
+
+    std::size_t size() const { return is_leaf ? entries.size() : children.size(); }
+
+    void measure() {
+        if (is_leaf) {
+            bounds = {entries.front().position, entries.front().position};
+            for (const Entry& entry : entries) bounds.include(entry.position);
+            return;
+        }
+        bounds = children.front()->bounds;
+        for (const auto& child : children) {
+            bounds.include(child->bounds.min);
+            bounds.include(child->bounds.max);
+        }
+    }
+
+    // Calls `visit` on the entries inside the box in list order, until it returns true.
+    template <typename Visit>
+    bool visit_in(const Box& box, Visit& visit) const {
+        if (!box.meets(bounds)) return false;
+        if (is_leaf) {
+            return std::ranges::any_of(
+                entries, [&](const Entry& entry) { return box.contains(entry.position) && visit(entry); });
+        }
+        return std::ranges::any_of(children, [&](const auto& child) { return child->visit_in(box, visit); });
+    }
+
+    // Whatever is no larger in x and in y than a point that the search passes, it passes too, so it passes a
+    // whole node whose corner it passes.
+    std::optional<Place> first_not_passed(const PointSearch& search) {
+        if (search.passes(stored(bounds.max))) return std::nullopt;
+        if (is_leaf) {
+            for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+                if (!search.passes(entries[entry].position)) return Place{this, entry};
+            }
+            return std::nullopt;
+        }
+        for (const auto& child : children) {
+            if (const auto place = child->first_not_passed(search)) return place;
+        }
+        return std::nullopt;
+    }
+};
+
+std::uint64_t stirred(std::uint64_t key) {
+    key ^= key >> 33;
+    key *= 0xFF51AFD7ED558CCDU;
+    key ^= key >> 33;
+    key *= 0xC4CEB9FE1A85EC53U;
+    return key ^ key >> 33;
+}
+
+bool PointIndex::Positions::contains(std::uint64_t key) const {
+    return !slots_.empty() && slots_[slot_of(key)] == key;
+}
+
+// The table is at most half full, so that a search soon comes to the key or to an empty slot.
+void PointIndex::Positions::insert(std::uint64_t key) {
+    if (2 * (count_ + 1) > slots_.size()) {
+        std::vector<std::uint64_t> old(std::max<std::size_t>(64, 2 * slots_.size()), no_position);
+        std::swap(old, slots_);
+        for (const std::uint64_t kept : old) {
+            if (kept != no_position) slots_[slot_of(kept)] = kept;
+        }
+    }
+    std::uint64_t& slot = slots_[slot_of(key)];
+    if (slot == key) return;
+    slot = key;
+    ++count_;
+}
+
+// The slot that holds the key, else the empty one where it belongs. The size of the table is a power of two.
+std::size_t PointIndex::Positions::slot_of(std::uint64_t key) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = stirred(key) & mask;
+    while (slots_[slot] != key && slots_[slot] != no_position) slot = (slot + 1) & mask;
+    return slot;
+}
+
 PointSearch::PointSearch(Point position, double tolerance)
     : low_(stored(position - Point{tolerance, tolerance})),
       high_(stored(position + Point{tolerance, tolerance})) {}
 
-void PointIndex::Run::measure() {
-    bounds = {entries.front().position, entries.front().position};
-    for (const Entry& entry : entries) bounds.include(entry.position);
-}
-
-PointIndex::PointIndex(PointList& points) : points_(points), runs_(1) {
-    measure_groups();
+PointIndex::PointIndex(PointList& points)
+    : points_(points), root_(std::make_unique<Node>()), last_leaf_(root_.get()) {
     for (auto point = points.begin(); point != points.end(); ++point) {
-        insert({runs_.size() - 1, runs_.back().entries.size()}, point);
+        insert({last_leaf_, last_leaf_->entries.size()}, point);
     }
 }
+
+PointIndex::~PointIndex() = default;
 
 PointIndex::Found PointIndex::find_or_add_point(Point position, double tolerance,
                                                 const ConnectionPoint* avoided) {
@@ -41,11 +126,17 @@ PointIndex::Found PointIndex::find_or_add_point(Point position, double tolerance
     const auto stop = point_at(place);
     if (stop != points_.end() && &*stop != avoided && search.matches(stop->position)) return {*stop, false};
 
+    // No point at exactly the position can lie before the stop, as the search would not pass it.
     const StoredPoint exact = stored(position);
     if (positions_.contains(position_key(exact))) {
-        for (ConnectionPoint* missed : points_in({exact, exact}, place.run)) {
-            if (missed != avoided) return {*missed, false};
-        }
+        ConnectionPoint* missed = nullptr;
+        auto first = [&](const Entry& entry) {
+            if (&*entry.point == avoided) return false;
+            missed = &*entry.point;
+            return true;
+        };
+        root_->visit_in({exact, exact}, first);
+        if (missed) return {*missed, false};
     }
 
     const auto point = points_.insert(stop, {.position = exact});
@@ -59,76 +150,63 @@ void PointIndex::take(PointList& other, PointList::iterator point, double tolera
     insert(place, point);
 }
 
-std::vector<ConnectionPoint*> PointIndex::points_in(const Box& box, std::size_t first_run) const {
+std::vector<ConnectionPoint*> PointIndex::points_in(const Box& box) const {
     std::vector<ConnectionPoint*> found;
-    for (std::size_t group = first_run / runs_in_a_group; group < group_bounds_.size(); ++group) {
-        if (!box.meets(group_bounds_[group])) continue;
-        for (std::size_t run = std::max(first_run, first_run_of(group)); run < end_run_of(group); ++run) {
-            if (!box.meets(runs_[run].bounds)) continue;
-            for (const Entry& entry : runs_[run].entries) {
-                if (box.contains(entry.position)) found.push_back(&*entry.point);
-            }
-        }
-    }
+    auto collect = [&](const Entry& entry) {
+        found.push_back(&*entry.point);
+        return false;
+    };
+    root_->visit_in(box, collect);
     return found;
 }
 
-// Behind the last entry of the last run when the search passes every point. Whatever is no larger in x and
-// in y than a point that it passes, it passes too, so it passes a whole run or group whose corner it passes.
+// Behind the last entry of the last leaf when the search passes every point.
 PointIndex::Place PointIndex::first_not_passed(const PointSearch& search) const {
-    for (std::size_t group = 0; group < group_bounds_.size(); ++group) {
-        if (search.passes(stored(group_bounds_[group].max))) continue;
-        for (std::size_t run = first_run_of(group); run < end_run_of(group); ++run) {
-            if (search.passes(stored(runs_[run].bounds.max))) continue;
-            const std::vector<Entry>& entries = runs_[run].entries;
-            for (std::size_t entry = 0; entry < entries.size(); ++entry) {
-                if (!search.passes(entries[entry].position)) return {run, entry};
-            }
-        }
-    }
-    return {runs_.size() - 1, runs_.back().entries.size()};
-}
-
-std::size_t PointIndex::first_run_of(std::size_t group) {
-    return group * runs_in_a_group;
-}
-
-std::size_t PointIndex::end_run_of(std::size_t group) const {
-    return std::min(runs_.size(), (group + 1) * runs_in_a_group);
+    if (root_->entries.empty() && root_->is_leaf) return {last_leaf_, 0};
+    return root_->first_not_passed(search).value_or(Place{last_leaf_, last_leaf_->entries.size()});
 }
 
 PointList::iterator PointIndex::point_at(Place place) const {
-    const std::vector<Entry>& entries = runs_[place.run].entries;
+    const std::vector<Entry>& entries = place.leaf->entries;
     return place.entry < entries.size() ? entries[place.entry].point : points_.end();
 }
 
 void PointIndex::insert(Place place, PointList::iterator point) {
     positions_.insert(position_key(point->position));
-    Run& run = runs_[place.run];
-    if (run.entries.empty()) run.bounds = {point->position, point->position};
-    run.bounds.include(point->position);
-    group_bounds_[place.run / runs_in_a_group].include(point->position);
-    run.entries.insert(run.entries.begin() + static_cast<std::ptrdiff_t>(place.entry),
-                       {point->position, point});
-    if (run.entries.size() <= longest_run) return;
-
-    Run upper{.entries = {run.entries.begin() + longest_run / 2, run.entries.end()}};
-    run.entries.resize(longest_run / 2);
-    run.measure();
-    upper.measure();
-    runs_.insert(runs_.begin() + static_cast<std::ptrdiff_t>(place.run) + 1, std::move(upper));
-    measure_groups();
+    Node& leaf = *place.leaf;
+    if (leaf.entries.empty()) leaf.bounds = {point->position, point->position};
+    for (Node* node = &leaf; node; node = node->parent) node->bounds.include(point->position);
+    leaf.entries.insert(leaf.entries.begin() + static_cast<std::ptrdiff_t>(place.entry),
+                        {point->position, point});
+    if (leaf.entries.size() > most_entries) split(leaf);
 }
 
-// After a run is added, those behind it belong to other groups.
-void PointIndex::measure_groups() {
-    group_bounds_.assign((runs_.size() + runs_in_a_group - 1) / runs_in_a_group, {});
-    for (std::size_t run = 0; run < runs_.size(); ++run) {
-        Box& group = group_bounds_[run / runs_in_a_group];
-        if (run % runs_in_a_group == 0) group = runs_[run].bounds;
-        group.include(runs_[run].bounds.min);
-        group.include(runs_[run].bounds.max);
+// The upper half goes to a new node beside it, which may in turn fill its parent.
+void PointIndex::split(Node& node) {
+    if (!node.parent) {
+        auto root = std::make_unique<Node>(Node{.bounds = node.bounds, .is_leaf = false});
+        node.parent = root.get();
+        root->children.push_back(std::move(root_));
+        root_ = std::move(root);
     }
+    Node& parent = *node.parent;
+    auto upper = std::make_unique<Node>(Node{.parent = &parent, .is_leaf = node.is_leaf});
+    const auto half = static_cast<std::ptrdiff_t>(node.size() / 2);
+    if (node.is_leaf) {
+        upper->entries.assign(node.entries.begin() + half, node.entries.end());
+        node.entries.resize(static_cast<std::size_t>(half));
+        if (last_leaf_ == &node) last_leaf_ = upper.get();
+    } else {
+        std::move(node.children.begin() + half, node.children.end(), std::back_inserter(upper->children));
+        node.children.resize(static_cast<std::size_t>(half));
+        for (const auto& child : upper->children) child->parent = upper.get();
+    }
+    node.measure();
+    upper->measure();
+    const auto place =
+        std::ranges::find_if(parent.children, [&](const auto& child) { return child.get() == &node; });
+    parent.children.insert(place + 1, std::move(upper));
+    if (parent.children.size() > most_children) split(parent);
 }
 
 }  // namespace moxten

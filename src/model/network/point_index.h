@@ -2,12 +2,16 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
+#include <memory>
 #include <vector>
 
 #include "common/elements.h"
 
 namespace moxten {
+
+// Every bit of a key stirred into the low ones, for a table whose size is a power of two: the keys of points
+// and cells differ mostly in their high bits.
+std::uint64_t stirred(std::uint64_t key);
 
 // What the search of the point list makes of each point that it comes to.
 class PointSearch {
@@ -31,9 +35,15 @@ private:
 };
 
 // Gives the same answers as walking the list. While it lives, points stay put and only it adds any.
+//
+// The points lie in list order in the leaves of a tree, each node with the bounds of all that it holds, so
+// that a search passes most of the list a subtree at a time, and adding a point costs the depth of the tree.
 class PointIndex {
 public:
     explicit PointIndex(PointList& points);
+    PointIndex(const PointIndex&) = delete;
+    PointIndex& operator=(const PointIndex&) = delete;
+    ~PointIndex();
 
     struct Found {
         ConnectionPoint& point;
@@ -48,7 +58,7 @@ public:
     void take(PointList& other, PointList::iterator point, double tolerance);
 
     // The points inside a box, in list order.
-    std::vector<ConnectionPoint*> points_in(const Box& box) const { return points_in(box, 0); }
+    std::vector<ConnectionPoint*> points_in(const Box& box) const;
 
 private:
     struct Entry {
@@ -56,31 +66,36 @@ private:
         PointList::iterator point;
     };
 
-    // A run of consecutive points, which a search can often pass as a whole.
-    struct Run {
-        Box bounds;
-        std::vector<Entry> entries;
+    struct Node;
 
-        void measure();
+    // The keys of positions, in one array: a large drawing has too many points for a table of links.
+    class Positions {
+    public:
+        bool contains(std::uint64_t key) const;
+        void insert(std::uint64_t key);
+
+    private:
+        std::size_t slot_of(std::uint64_t key) const;
+
+        std::vector<std::uint64_t> slots_;
+        std::size_t count_ = 0;
     };
 
+    // A leaf and an entry in it; behind its last entry only in the last leaf.
     struct Place {
-        std::size_t run = 0;
-        std::size_t entry = 0;
+        Node* leaf;
+        std::size_t entry;
     };
 
-    std::vector<ConnectionPoint*> points_in(const Box& box, std::size_t first_run) const;
     Place first_not_passed(const PointSearch& search) const;
-    static std::size_t first_run_of(std::size_t group);
-    std::size_t end_run_of(std::size_t group) const;
     PointList::iterator point_at(Place place) const;
     void insert(Place place, PointList::iterator point);
-    void measure_groups();
+    void split(Node& node);
 
     PointList& points_;
-    std::vector<Run> runs_;          // never none; only a single run can be empty
-    std::vector<Box> group_bounds_;  // of consecutive runs, or more: a search passes most of them whole
-    std::unordered_set<std::uint64_t> positions_;  // of every point: most new ones need no second look
+    std::unique_ptr<Node> root_;
+    Node* last_leaf_;
+    Positions positions_;  // of every point: most new ones need no second look
 };
 
 }  // namespace moxten

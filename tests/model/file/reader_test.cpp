@@ -1,7 +1,10 @@
 #include "model/file/reader.h"
 
+#include <random>
+
 #include <gmock/gmock.h>
 
+#include "common/text.h"
 #include "model/file/group_files.h"
 #include "support/invariants.h"
 #include "support/temp_folder.h"
@@ -105,6 +108,47 @@ TEST(Reader, EqualOrientationsAreShared) {
     EXPECT_EQ(orientation(0), orientation(3));
     EXPECT_EQ(orientation(6), &plant.drawing.elements.part_definitions.back());
     EXPECT_EQ(plant.drawing.elements.part_definitions.size(), 2U);
+}
+
+// Points a few millionths apart, so that many lie just within or just beyond the precision of each other,
+// read into a drawing that holds orientations already: each part must get the first equal one, as a walk of
+// the list finds it.
+TEST(Reader, APartGetsTheFirstEqualOrientation) {
+    std::mt19937 engine(7);
+    const auto below = [&](int n) { return std::uniform_int_distribution(0, n - 1)(engine); };
+    const auto parts = [&](int count) {
+        std::string text;
+        for (int part = 0; part < count; ++part) {
+            text +=
+                formatted("PA start of A\nTE\nOR %.6f %.6f\n", 1 + below(14) * 0.000004, below(3) * 0.000006);
+            if (below(2) == 0) text += formatted(" G 0 0 %d 0\n", 5 + below(2));
+            text += "PA   end of A\n";
+        }
+        return text;
+    };
+    for (int trial = 0; trial < 20; ++trial) {
+        TestDrawing plant(parts(10 + trial));
+        plant.read(parts(100), READ_INSERT);
+
+        std::vector<const PartOrientation*> walked;
+        for (const DrawItem& item : plant.drawing.elements.items) {
+            const auto* marker = item.get_if<PartMarker>();
+            if (!marker || marker->is_start) continue;
+            const PartOrientation& orientation = *marker->body->orientation;
+            const auto same = [&](const PartOrientation* known) {
+                const auto same_segment = [](const OrientationSegment& a, const OrientationSegment& b) {
+                    return within(a.start, b.start, 0.00001) && within(a.end, b.end, 0.00001);
+                };
+                return within(known->point, orientation.point, 0.00001) &&
+                       std::ranges::equal(known->segments, orientation.segments, same_segment);
+            };
+            const auto first = std::ranges::find_if(walked, same);
+            ASSERT_EQ(first == walked.end() ? &orientation : *first, &orientation) << "trial " << trial;
+            if (first == walked.end()) walked.push_back(&orientation);
+        }
+        EXPECT_EQ(walked.size(), plant.drawing.elements.part_definitions.size());
+        EXPECT_GT(walked.size(), 10U);
+    }
 }
 
 const std::string part_file = "E -9 -9 99 99\nNA 3\nPA start of INNER\n" + unit +

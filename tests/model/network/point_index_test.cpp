@@ -65,8 +65,11 @@ struct Random {
     }
 };
 
+// In the later trials the points drift away from those before them, so that the bounds of the index keep
+// growing.
 TEST(PointIndex, GivesTheAnswersOfAWalkOfTheList) {
-    for (unsigned seed = 1; seed <= 40; ++seed) {
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        const double drift = seed > 40 ? 0.02 : 0.0;
         Random random(seed);
         PointList walked;
         int next_id = 1;
@@ -78,7 +81,7 @@ TEST(PointIndex, GivesTheAnswersOfAWalkOfTheList) {
         PointIndex index(indexed);
 
         for (int n = 0; n < 3000; ++n) {
-            const Point position = random.position();
+            const Point position = random.position() + Point{1.0, 0.5} * (n * drift);
             const double tolerance = random.tolerance();
             const int choice = random.below(10);
             if (choice < 7) {
@@ -96,7 +99,8 @@ TEST(PointIndex, GivesTheAnswersOfAWalkOfTheList) {
                 index.take(other, other.begin(), tolerance);
                 ASSERT_TRUE(other.empty());
             } else {
-                const Point corner = random.position();
+                const int since = random.below(2) == 0 ? n : random.below(n + 1);
+                const Point corner = random.position() + Point{1.0, 0.5} * (since * drift);
                 const Box box = Box::spanning(position, corner);
                 std::vector<int> expected;
                 for (const ConnectionPoint& point : walked) {
@@ -109,7 +113,8 @@ TEST(PointIndex, GivesTheAnswersOfAWalkOfTheList) {
     }
 }
 
-// Points in list order along a diagonal, so that runs and groups of runs lie apart and most are passed whole.
+// Points in list order along a diagonal, so that the leaves and nodes of the index lie apart and most are
+// passed whole.
 TEST(PointIndex, ListsThePointsInABoxPastGroupsThatLieOutsideIt) {
     PointList points;
     for (int n = 0; n < 5000; ++n) points.push_back({.position = {n * 0.5F, n * 0.25F}, .point_id = n});
