@@ -187,7 +187,8 @@ BENCHMARK(delete_one_stream)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecon
 void collect_pattern_from_parts(benchmark::State& state) {
     std::string text;
     for (int index = 0; index < state.range(0); ++index) {
-        const Point at{10.0 * (index % 100), 10.0 * (index / 100)};
+        const int row = index / 100;
+        const Point at{10.0 * (index % 100), 10.0 * row};
         std::string line;
         append_record(line, record::Line{{at, at + Point{5, 0}}, {1, 7, 0, 0.0}});
         text += part("LINE", formatted("L%d", index + 1), line);
