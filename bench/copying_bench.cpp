@@ -16,18 +16,15 @@
 
 #include "common/text.h"
 #include "model/file/records.h"
+#include "model/shapes.h"
 #include "support/big_plant.h"
 #include "support/invariants.h"
-#include "support/plant_text.h"
+#include "support/shapes.h"
+#include "support/test_drawing.h"
 #include "support/test_editor.h"
 
 namespace moxten {
 namespace {
-
-using namespace plant;
-
-constexpr double pitch = 40.0;
-constexpr int in_a_row = 50;
 
 // The items of a drawing, and the box that they fill.
 struct Shape {
@@ -41,125 +38,34 @@ std::string line_of(const Record& r) {
     return text;
 }
 
-Point place_of(int index) {
-    const int row = index / in_a_row;
-    return Point{static_cast<double>(index % in_a_row), static_cast<double>(row)} * pitch;
-}
-
-// Each unit fed, specified and feeding.
-Shape separate(int n) {
-    Shape shape{{}, {{-20, 0}, place_of(n - 1) + Point{50, 30}}};
-    for (int index = 0; index < n; ++index) {
-        const Point corner = place_of(index);
-        shape.items += stream(corner + Point{-15, 10}, corner + Point{0, 10}, 101 + 4 * index);
-        shape.items += unit(corner) + name(formatted("U%d", index + 1));
-        shape.items += stream(corner + Point{20, 10}, corner + Point{35, 10}, 103 + 4 * index);
-        shape.items += spec("WATER", corner + Point{-8, 10}, 100);
-    }
-    return shape;
-}
-
-// Each unit feeds the next along a row, and the last of a row the first of the next.
-Shape chain(int n) {
-    Shape shape{{}, {{-20, 0}, place_of(n - 1) + Point{50, 30}}};
-    for (int index = 0; index < n; ++index) {
-        const Point corner = place_of(index);
-        const Point inlet =
-            index % in_a_row == 0 ? corner + Point{-15, 10} : place_of(index - 1) + Point{20, 10};
-        shape.items += stream(inlet, corner + Point{0, 10}, 101 + 2 * index) + unit(corner);
-    }
-    return shape;
-}
-
-Shape placed_parts(int n) {
-    Shape shape{{}, {{-20, 0}, place_of(n - 1) + Point{50, 30}}};
-    for (int index = 0; index < n; ++index) {
-        const Point corner = place_of(index);
-        const std::string items = stream(corner + Point{-15, 10}, corner + Point{0, 10}, 101 + 2 * index) +
-                                  unit(corner) + line_of(record::Texts{});
-        shape.items += part("HEATER.PAR", formatted("H%d", index + 1), items);
-    }
-    return shape;
-}
-
-// Streams that zigzag along a row with a bend every 10 mm.
-Shape bent_streams(int n) {
-    constexpr int bends = 32;
-    const int streams = n / 4;
-    Shape shape{{}, {{}, {bends * 10.0, streams * 10.0 + 10}}};
-    for (int index = 0; index < streams; ++index) {
-        const double y = index * 10.0;
-        shape.items += stream({0, y}, {bends * 10.0, y + 5}, 101 + 2 * index);
-        for (int bend = 1; bend < bends; ++bend) {
-            shape.items += line_of(record::Bend{{bend * 10.0, y + (bend % 2) * 5}});
-            shape.items += line_of(record::Bend{{bend * 10.0 + 1, y + (bend % 2) * 5}});
+// The box of the drawing's points and units.
+template <std::string (*drawing)(int)>
+Shape shared(int n) {
+    Shape shape{drawing(n), {}};
+    TestDrawing plant(shape.items);
+    const auto& points = plant.drawing.elements.points;
+    shape.bounds = {points.front().position, points.front().position};
+    for (const ConnectionPoint& point : points) shape.bounds.include(point.position);
+    for (DrawItem& item : plant.drawing.elements.items) {
+        if (const auto* unit = item.get_if<UnitPolygon>()) {
+            const Box outline = polygon_bounds(*unit);
+            shape.bounds.include(outline.min);
+            shape.bounds.include(outline.max);
         }
     }
     return shape;
 }
 
-// Streams that all leave one point, each its own way.
-Shape fan(int n) {
-    Shape shape{{}, {{-500, -500}, {500, 500}}};
-    for (int index = 0; index < n; ++index) {
-        const double angle = 2.0 * std::acos(-1.0) * index / n;
-        shape.items += stream({}, Point{std::cos(angle), std::sin(angle)} * 400.0, 101 + 2 * index);
-    }
-    return shape;
-}
-
-std::string outline_of_mixer() {
-    return line_of(record::Polygon{{-30, -30}, {1, 0, 0, 0.75}}) +
-           line_of(record::Edge{{30, -30}, {1, 1, 3, 0.75}}) +
-           line_of(record::Edge{{30, 30}, {1, 1, 3, 0.75}}) +
-           line_of(record::Edge{{-30, 30}, {1, 1, 3, 0.75}}) +
-           line_of(record::Edge{{-30, -30}, {1, 1, 3, 0.75}});
-}
-
-Shape mixer(int n) {
-    Shape shape{{}, {{-500, -500}, {500, 500}}};
-    shape.items = outline_of_mixer();
-    for (int index = 0; index < n; ++index) {
-        const double angle = 2.0 * std::acos(-1.0) * index / n;
-        const Point inlet = Point{std::cos(angle), std::sin(angle)};
-        shape.items += stream(inlet * 400.0, inlet * 20.0, 101 + 2 * index);
-    }
-    return shape;
-}
-
-Shape controlled_stream(int n) {
-    const double length = n * 2.0;
-    Shape shape{stream({}, {length, 0}, 101), {{-10, -length / 4}, {length + 10, length / 4}}};
-    for (int index = 0; index < n; ++index)
-        shape.items += spec(formatted("X%d", index), {index * 2.0, 0}, 1.0);
-    return shape;
-}
-
-Shape slanted_streams(int n) {
-    Shape shape{{}, {{}, {1000, n * 2.0 + 500}}};
-    for (int index = 0; index < n; ++index) {
-        shape.items += stream({0, index * 2.0}, {1000, index * 2.0 + 500}, 101 + 2 * index);
-    }
-    return shape;
-}
-
-// Units of 500 mm by 500 mm, each with a stream into it.
-Shape large_units(int n) {
-    constexpr double side = 500.0;
-    constexpr double apart = 600.0;
-    const int rows = n / in_a_row + 1;
-    Shape shape{{}, {{-100, 0}, {in_a_row * apart, rows * apart}}};
-    for (int index = 0; index < n; ++index) {
-        const int row = index / in_a_row;
-        const Point corner = Point{static_cast<double>(index % in_a_row), static_cast<double>(row)} * apart;
-        shape.items += line_of(record::Polygon{corner, {1, 0, 0, 0.75}});
-        for (const Point step : {Point{side, 0}, Point{side, side}, Point{0, side}, Point{}}) {
-            shape.items += line_of(record::Edge{corner + step, {1, 1, 3, 0.75}});
-        }
-        shape.items += stream(corner + Point{-50, 250}, corner + Point{250, 250}, 101 + 2 * index);
-    }
-    return shape;
-}
+constexpr auto separate = shared<shape::separate_units>;
+constexpr auto chain = shared<shape::chain>;
+constexpr auto placed_parts = shared<shape::placed_parts>;
+constexpr auto bent_streams = shared<shape::bent_streams>;
+constexpr auto fan = shared<shape::fan>;
+constexpr auto mixer = shared<shape::mixer>;
+constexpr auto controlled_stream = shared<shape::controls_on_a_stream>;
+constexpr auto slanted_streams = shared<shape::slanted_streams>;
+constexpr auto large_units = shared<shape::large_units>;
+constexpr auto crossing_grid = shared<shape::crossing_grid>;
 
 // All the units at one place, each with its stream between the same two points.
 Shape stacked_units(int n) {
@@ -195,19 +101,6 @@ Shape specified_rows(int n) {
     return {specified_plant(n), rows_of(n)};
 }
 
-// n crossings.
-Shape crossing_grid(int n) {
-    const int lines = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
-    const double length = lines * 10.0 + 10.0;
-    Shape shape{{}, {{}, {length, length}}};
-    for (int line = 0; line < lines; ++line) {
-        const double at = line * 10.0 + 5.0;
-        shape.items += stream({0, at}, {length, at}, 101 + 4 * line);
-        shape.items += stream({at, 0}, {at, length}, 103 + 4 * line);
-    }
-    return shape;
-}
-
 // The text of a drawing that shows the shape in its left half and leaves the right half free for a copy.
 std::string drawing_of(const Shape& shape) {
     const Box room = Box{shape.bounds.min, shape.bounds.max + Point{shape.bounds.width() + 40.0, 0}}.widened(
@@ -233,15 +126,15 @@ using Command = std::function<void(TestEditor&, const Box&)>;
 // Each pass opens the drawing afresh, untimed and uncounted, so that every command meets the same drawing.
 void run_command(benchmark::State& state, Shape (*make)(int), const std::string& name,
                  const Command& command) {
-    const Shape shape = make(static_cast<int>(state.range(0)));
-    const std::string text = drawing_of(shape);
+    const Shape drawn = make(static_cast<int>(state.range(0)));
+    const std::string text = drawing_of(drawn);
     for ([[maybe_unused]] auto pass : state) {
         state.PauseTiming();
         auto editor = std::make_unique<TestEditor>(text);
-        editor->file("SHAPE.DRA", text).file("SHAPE.PAR", shape.items);
-        editor->file("ROW.PAR", chain(4).items).file("PAIR.PAR", chain(2).items).wait(1);
+        editor->file("SHAPE.DRA", text).file("SHAPE.PAR", drawn.items);
+        editor->file("ROW.PAR", shape::chain(4)).file("PAIR.PAR", shape::chain(2)).wait(1);
         state.ResumeTiming();
-        command(*editor, shape.bounds);
+        command(*editor, drawn.bounds);
         state.PauseTiming();
         keep_output(*editor, formatted("%s_%d", name.c_str(), static_cast<int>(state.range(0))));
         editor.reset();
@@ -314,7 +207,8 @@ COPYING_BENCH(fan, 2500);
 COPYING_BENCH(mixer, 2500);
 COPYING_BENCH(controlled_stream, 2500);
 COPYING_BENCH(slanted_streams, 2500);
-COPYING_BENCH(large_units, 1250);
+// Four stream ends a unit: at 4N the drawing and its copy keep within the 32,767 point IDs.
+COPYING_BENCH(large_units, 1000);
 COPYING_BENCH(stacked_units, 1250);
 COPYING_BENCH(stacked_examples, 25);
 COPYING_BENCH(crossing_grid, 10000);

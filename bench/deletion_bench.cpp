@@ -1,11 +1,9 @@
 // Deleting with a window over drawings of many shapes, and single deletions in them. Four times the drawing
 // should cost no more than about four times as much; on the grid, four times the crossings.
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <numbers>
 #include <optional>
 #include <string>
 
@@ -20,6 +18,7 @@
 #include "render/edit/selection.h"
 #include "support/big_plant.h"
 #include "support/plant_text.h"
+#include "support/shapes.h"
 #include "support/test_drawing.h"
 
 namespace moxten {
@@ -29,101 +28,21 @@ using namespace plant;
 
 constexpr Box everything{{-1e6, -1e6}, {1e6, 1e6}};
 
-Point in_rows(int index, double across, double down) {
-    const int row = index / 100;
-    return {across * (index % 100), down * row};
-}
-
-// A unit with a stream into it and one out of it, and an element that specifies its feed.
-std::string separate_unit(int index, Point corner) {
-    const int id = 101 + 4 * index;
-    return stream(corner + Point{-20, 10}, corner + Point{0, 10}, id) + unit(corner) +
-           name(formatted("U%d", index + 1)) +
-           stream(corner + Point{20, 10}, corner + Point{40, 10}, id + 2) +
-           spec("TEMPERATURE", corner + Point{-10, 10}, 20);
-}
-
-std::string separate_units(int units) {
-    std::string text;
-    for (int index = 0; index < units; ++index) text += separate_unit(index, in_rows(index, 80, 60));
-    return text;
-}
-
-std::string placed_parts(int parts) {
-    std::string text;
-    for (int index = 0; index < parts; ++index) {
-        text += part("HEATER", formatted("P%d", index + 1), separate_unit(index, in_rows(index, 80, 60)));
-    }
-    return text;
-}
-
-// Rows of 1,000 short streams, each bent from the one before.
-std::string bent_streams(int pieces) {
-    std::string text;
-    for (int index = 0; index < pieces; ++index) {
-        const int row = index / 1000;
-        const Point at{5.0 * (index % 1000), 50.0 * row + 5.0 * (index % 2)};
-        const Point next{at.x + 5, 50.0 * row + 5.0 * ((index + 1) % 2)};
-        text += stream(at, next, 101 + index);
-    }
-    return text;
-}
-
-std::string fan(int streams) {
-    std::string text;
-    for (int index = 0; index < streams; ++index) {
-        const double angle = 2 * std::numbers::pi * index / streams;
-        text += stream({0, 0}, Point{std::cos(angle), std::sin(angle)} * 500.0, 101 + 2 * index);
-    }
-    return text;
-}
-
-std::string mixer(int inlets) {
-    std::string text = unit({0, 0}, 4.0 * inlets);
-    for (int index = 0; index < inlets; ++index) {
-        text += stream({-30, 4.0 * index + 2}, {0, 4.0 * index + 2}, 101 + 2 * index);
-    }
-    return text + stream({20, 2}, {50, 2}, 100 + 2 * inlets);
-}
-
-std::string elements_on_a_stream(int elements) {
-    std::string text = stream({0, 0}, {10.0 * elements, 0}, 101);
-    for (int index = 0; index < elements; ++index) {
-        text += element(formatted("X%d", index), {10.0 * index + 5, 0}) +
-                term(SpecKind::SET, formatted("X%d", index), index);
-    }
-    return text;
-}
-
-std::string slanted_streams(int streams) {
-    std::string text;
-    for (int index = 0; index < streams; ++index) {
-        text += stream({2.0 * index, 0}, {2.0 * index + 1000, 1000}, 101 + 2 * index);
-    }
-    return text;
-}
-
-std::string large_units(int units) {
-    std::string text;
-    for (int index = 0; index < units; ++index) {
-        const Point corner = in_rows(index, 40, 500);
-        text += unit(corner, 400) + stream(corner + Point{-15, 200}, corner + Point{0, 200}, 101 + 2 * index);
-    }
-    return text;
-}
-
-// Streams across streams, drawn one by one, so that the file holds their gaps.
-std::string crossing_grid(int lines) {
-    TestDrawing plant;
-    for (int index = 0; index < lines; ++index) {
-        for (const bool upright : {false, true}) {
-            const Point from{-5, 10.0 * index};
-            const Point to{10.0 * lines + 5, 10.0 * index};
-            const Segment line = upright ? Segment{{from.y, from.x}, {to.y, to.x}} : Segment{from, to};
+// The streams of a drawing drawn one by one into a new one, so that each gets the gaps of those before it
+// and the file holds them.
+void draw_streams_of(TestDrawing& plant, const std::string& text) {
+    TestDrawing source(text);
+    for (DrawItem& item : source.drawing.elements.items) {
+        if (const auto* stream = item.get_if<StreamLine>()) {
             create_line_element(plant.drawing, plant.listener, LineKind::STREAM,
-                                {line, {1, 6, 1, index % 2 == 0 ? 0.5F : 0.25F}});
+                                {stream->segment(), stream->line, stream->arrowhead});
         }
     }
+}
+
+std::string drawn_crossing_grid(int crossings) {
+    TestDrawing plant;
+    draw_streams_of(plant, shape::crossing_grid(crossings));
     return plant.saved();
 }
 
@@ -153,20 +72,12 @@ void delete_everything(benchmark::State& state, const std::function<std::string(
 
 // Streams across streams, with their gaps: the cost counts per crossing, of which there are the argument.
 void delete_crossing_grid(benchmark::State& state) {
-    const int lines = static_cast<int>(std::lround(std::sqrt(static_cast<double>(state.range(0)))));
+    const std::string grid = shape::crossing_grid(static_cast<int>(state.range(0)));
     std::optional<TestDrawing> drawn;
     for ([[maybe_unused]] auto pass : state) {
         state.PauseTiming();
         TestDrawing& plant = drawn.emplace();
-        for (int index = 0; index < lines; ++index) {
-            for (const bool upright : {false, true}) {
-                const Point from{-5, 10.0 * index};
-                const Point to{10.0 * lines + 5, 10.0 * index};
-                const Segment line = upright ? Segment{{from.y, from.x}, {to.y, to.x}} : Segment{from, to};
-                create_line_element(plant.drawing, plant.listener, LineKind::STREAM,
-                                    {line, {1, 6, 1, index % 2 == 0 ? 0.5F : 0.25F}});
-            }
-        }
+        draw_streams_of(plant, grid);
         state.ResumeTiming();
         delete_window_contents(plant.drawing, plant.listener, everything);
     }
@@ -207,24 +118,24 @@ void save_after_partial_window(benchmark::State& state, const std::string& name,
     }                                                                                                   \
     BENCHMARK(save_##name)->Arg(size)->Iterations(1)
 
-DELETE_SHAPE(separate_units, separate_units, 1250);
+DELETE_SHAPE(separate_units, shape::separate_units, 1250);
 DELETE_SHAPE(chain, specified_plant, 1250);
-DELETE_SHAPE(placed_parts, placed_parts, 1250);
-DELETE_SHAPE(bent_streams, bent_streams, 2500);
-DELETE_SHAPE(fan, fan, 2500);
-DELETE_SHAPE(mixer, mixer, 2500);
-DELETE_SHAPE(elements_on_a_stream, elements_on_a_stream, 2500);
-DELETE_SHAPE(slanted_streams, slanted_streams, 2500);
-DELETE_SHAPE(large_units, large_units, 1000);
+DELETE_SHAPE(placed_parts, shape::placed_parts, 1250);
+DELETE_SHAPE(bent_streams, shape::bent_streams, 2500);
+DELETE_SHAPE(fan, shape::fan, 2500);
+DELETE_SHAPE(mixer, shape::mixer, 2500);
+DELETE_SHAPE(elements_on_a_stream, shape::controls_on_a_stream, 2500);
+DELETE_SHAPE(slanted_streams, shape::slanted_streams, 2500);
+DELETE_SHAPE(large_units, shape::large_units, 1000);
 DELETE_SHAPE(stacked_plant, stacked_plant, 800);
 DELETE_SHAPE(stacked_example, stacked_example, 50);
-DELETE_SHAPE(crossing_grid_file, crossing_grid, 40);
+DELETE_SHAPE(crossing_grid_file, drawn_crossing_grid, 1600);
 
 // Moves the point that all the fan's streams leave and back, across ten streams that cross the fan.
 void move_fan_point(benchmark::State& state) {
-    std::string text = fan(static_cast<int>(state.range(0)));
+    std::string text = shape::fan(static_cast<int>(state.range(0)));
     for (int index = 0; index < 10; ++index)
-        text += stream({50.0 * index - 240, -600}, {50.0 * index - 240, 600}, 11 + 2 * index);
+        text += stream({50.0 * index - 215, -600}, {50.0 * index - 215, 600}, 11 + 2 * index);
     TestDrawing plant(text);
     ConnectionPoint& point =
         *std::ranges::find(plant.drawing.elements.points, StoredPoint{0, 0}, &ConnectionPoint::position);
@@ -257,13 +168,15 @@ BENCHMARK(draw_and_delete_across)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillis
 
 // One stream of a large drawing, picked and deleted.
 void delete_one_stream(benchmark::State& state) {
-    const std::string text = separate_units(static_cast<int>(state.range(0)));
+    const std::string text = shape::separate_units(static_cast<int>(state.range(0)));
     std::optional<TestDrawing> drawn;
     for ([[maybe_unused]] auto pass : state) {
         state.PauseTiming();
         TestDrawing& plant = drawn.emplace(text);
         stand_elements_on_owners(plant.drawing.elements.items);
-        DrawItem& middle = plant.item(plant.drawing.elements.items.size() / 2 / 5 * 5);
+        std::size_t middle_index = plant.drawing.elements.items.size() / 2;
+        while (!plant.item(middle_index).get_if<StreamLine>()) ++middle_index;
+        DrawItem& middle = plant.item(middle_index);
         state.ResumeTiming();
         delete_draw_item(plant.drawing, plant.listener, middle);
     }
@@ -274,7 +187,8 @@ BENCHMARK(delete_one_stream)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecon
 void collect_pattern_from_parts(benchmark::State& state) {
     std::string text;
     for (int index = 0; index < state.range(0); ++index) {
-        const Point at = in_rows(index, 10, 10);
+        const int row = index / 100;
+        const Point at{10.0 * (index % 100), 10.0 * row};
         std::string line;
         append_record(line, record::Line{{at, at + Point{5, 0}}, {1, 7, 0, 0.0}});
         text += part("LINE", formatted("L%d", index + 1), line);

@@ -2,15 +2,35 @@
 #include <benchmark/benchmark.h>
 
 #include "common/text.h"
-#include "generator_shapes.h"
+#include "model/constructors.h"
+#include "process/generator/free_variable.h"
 #include "support/big_plant.h"
 #include "support/plant_text.h"
+#include "support/shapes.h"
 #include "support/test_generation.h"
 
 namespace moxten {
 namespace {
 
-using shapes::plant_on_a_main;
+// Answers each free variable with an element that writes nothing, on the first place after those answered
+// before that has none, as a user who goes along the ports would. The search goes on from the last answer.
+class Answers {
+public:
+    DrawItem* operator()(const FreeVariable& variable) {
+        if (variable.last_element == nullptr) next_ = 0;
+        while (next_ < variable.places.size() && !variable.places[next_].specs.counted.empty()) ++next_;
+        const SpecPlace& place = variable.places[next_ < variable.places.size() ? next_ : 0];
+        DrawItem& element = create_control_element(variable.flowsheet.drawing().elements, ControlKind::BOTH,
+                                                   place.name, {}, 4, 201);
+        auto& control = element.as<ControlElement>();
+        control.owner = place.entity;
+        control.specifications.push_back({{}, 0.0F, {}, control.name, SpecKind::DEFAULT});
+        return &element;
+    }
+
+private:
+    std::size_t next_ = 0;
+};
 
 void run(benchmark::State& state, TestGeneration& generation) {
     state.counters["bytes"] = static_cast<double>(generation.run().size());
@@ -36,7 +56,7 @@ BENCHMARK_CAPTURE(open_and_generate, rows, specified_plant)
     ->Arg(1250)
     ->Arg(5000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_and_generate, main, plant_on_a_main)
+BENCHMARK_CAPTURE(open_and_generate, main, shape::parts_on_a_main)
     ->Arg(1250)
     ->Arg(5000)
     ->Unit(benchmark::kMillisecond);
@@ -56,29 +76,27 @@ void generate_shape(benchmark::State& state, std::string (*shape_of)(int size)) 
     for ([[maybe_unused]] auto pass : state) {
         state.PauseTiming();
         TestGeneration generation(text);
-        generation.satisfy = shapes::Answers();
+        generation.satisfy = Answers();
         state.ResumeTiming();
         generation.run();
         benchmark::DoNotOptimize(framed_simulator_input(generation.result.text, text, "PLANT.DRA"));
         if (!generation.result.generation_ok) state.SkipWithError("a check failed");
     }
 }
-#define MOXTEN_SHAPE(shape, size)                           \
-    BENCHMARK_CAPTURE(generate_shape, shape, shapes::shape) \
-        ->Arg(size)                                         \
-        ->Arg(4 * (size))                                   \
-        ->Unit(benchmark::kMillisecond)
-MOXTEN_SHAPE(separate_units, 1250);
-MOXTEN_SHAPE(chain, 1250);
-MOXTEN_SHAPE(plant_on_a_main, 1250);
-MOXTEN_SHAPE(bent_streams, 2500);
-MOXTEN_SHAPE(fan, 2500);
-MOXTEN_SHAPE(mixer, 2500);
-MOXTEN_SHAPE(splitter, 2500);
-MOXTEN_SHAPE(elements_on_a_stream, 1000);
-MOXTEN_SHAPE(slanted_streams, 2500);
-MOXTEN_SHAPE(large_units, 1250);
-MOXTEN_SHAPE(crossing_grid, 500);
+#define MOXTEN_SHAPE(name, shape, size) \
+    BENCHMARK_CAPTURE(generate_shape, name, shape)->Arg(size)->Arg(4 * (size))->Unit(benchmark::kMillisecond)
+MOXTEN_SHAPE(separate_units, shape::units_with_free_feeds, 1250);
+MOXTEN_SHAPE(chain, shape::chain, 1250);
+MOXTEN_SHAPE(plant_on_a_main, shape::parts_on_a_main, 1250);
+MOXTEN_SHAPE(bent_streams, shape::bent_streams, 2500);
+MOXTEN_SHAPE(fan, shape::fan, 2500);
+MOXTEN_SHAPE(mixer, shape::mixer, 2500);
+MOXTEN_SHAPE(splitter, shape::splitter, 2500);
+MOXTEN_SHAPE(elements_on_a_stream, shape::controls_on_a_stream, 1000);
+MOXTEN_SHAPE(slanted_streams, shape::slanted_streams, 2500);
+MOXTEN_SHAPE(large_units, shape::large_units, 1250);
+// The argument counts the crossings: 250 streams each way, then 500.
+MOXTEN_SHAPE(crossing_grid, shape::crossing_grid, 62500);
 #undef MOXTEN_SHAPE
 
 }  // namespace

@@ -57,8 +57,19 @@ Point in_rows(int index, Point pitch) {
     return {(index % units_in_a_row + 1) * pitch.x, (row + 1) * pitch.y};
 }
 
-// Heaters apart, each between a fed stream and a free end, the heater of the size at each corner.
-std::string fed_heaters(int units, Point size, Point pitch) {
+// A source whose flow is left for the dialogue.
+std::string flow_free_at(Point at) {
+    return spec("TEMPERATURE", at, 20) + spec("PRESSURE", at, 300);
+}
+
+// A source with a flow set twice over, once as water and once as the whole stream.
+std::string overspecified_at(Point at) {
+    return fed_at(at) + spec("FLOW", at + Point{4, 0}, 100);
+}
+
+// Heaters apart, each between a source and a free end, the heater of the size at each corner. `feed` gives
+// what stands on each source.
+std::string fed_heaters(int units, Point size, Point pitch, std::string (*feed)(Point) = fed_at) {
     std::string text = fluid();
     int id = 101;
     for (int index = 0; index < units; ++index) {
@@ -66,7 +77,7 @@ std::string fed_heaters(int units, Point size, Point pitch) {
         const Point inlet = corner + Point{0, size.y / 2};
         const Point outlet = inlet + Point{size.x, 0};
         id = polyline(text, {inlet - Point{20, 0}, inlet}, id);
-        text += fed_at(inlet - Point{10, 0});
+        text += feed(inlet - Point{10, 0});
         text += heater(corner, size, index, outlet + Point{10, 0});
         id = polyline(text, {outlet, outlet + Point{20, 0}}, id);
     }
@@ -79,11 +90,23 @@ std::string separate_units(int units) {
     return fed_heaters(units, {side, side}, {80, 40});
 }
 
+std::string units_with_free_feeds(int units) {
+    return fed_heaters(units, {side, side}, {80, 40}, flow_free_at);
+}
+
+std::string overspecified_units(int units) {
+    return fed_heaters(units, {side, side}, {80, 40}, overspecified_at);
+}
+
 std::string large_units(int units) {
     return fed_heaters(units, {600, 600}, {660, 640});
 }
 
-std::string chain(int units) {
+namespace {
+
+// With `side_feeds`, a source whose flow is left free joins the stream out of each heater, past the
+// heater's own element on it.
+std::string chain_of(int units, bool side_feeds) {
     std::string text = fluid();
     int id = 101;
     for (int index = 0; index < units; ++index) {
@@ -95,34 +118,92 @@ std::string chain(int units) {
             text += fed_at(inlet - Point{10, 0});
         }
         text += heater(corner, {side, side}, index, outlet + Point{10, 0});
-        if (index + 1 == units || (index + 1) % units_in_a_row != 0) {
-            id = polyline(text, {outlet, outlet + Point{20, 0}}, id);
-        } else {
+        // The stream out of the heater, with the point where a side feed may join it: from below, or from the
+        // right on the way up to the next row.
+        std::vector<Point> points = {outlet, outlet + Point{15, 0}, outlet + Point{20, 0}};
+        std::size_t joins = 1;
+        Point from_side = points[joins] - Point{0, 12};
+        if (index + 1 < units && (index + 1) % units_in_a_row == 0) {
             const Point next = in_rows(index + 1, {40, 40}) + Point{0, side / 2};
-            id = polyline(text,
-                          {outlet,
-                           outlet + Point{10, 0},
-                           outlet + Point{10, 20},
-                           {next.x - 10, outlet.y + 20},
-                           next - Point{10, 0},
-                           next},
-                          id);
+            points = {outlet,
+                      outlet + Point{10, 0},
+                      outlet + Point{10, 5},
+                      outlet + Point{10, 20},
+                      {next.x - 10, outlet.y + 20},
+                      next - Point{10, 0},
+                      next};
+            joins = 2;
+            from_side = points[joins] + Point{12, 0};
         }
+        if (!side_feeds) {
+            points.erase(points.begin() + static_cast<std::ptrdiff_t>(joins));
+            id = polyline(text, points, id);
+            continue;
+        }
+        // The point where the feeds meet sets the pressure after it.
+        const Point meeting = points[joins];
+        id = polyline(text, points, id);
+        text += spec("PRESSURE", meeting + (points[joins + 1] - meeting) * 0.4, 300);
+        id = polyline(text, {from_side, meeting}, id);
+        text += flow_free_at((from_side + meeting) * 0.5);
     }
     return text;
 }
 
-std::string placed_parts(int parts) {
+}  // namespace
+
+std::string chain(int units) {
+    return chain_of(units, false);
+}
+
+std::string chain_with_side_feeds(int units) {
+    return chain_of(units, true);
+}
+
+namespace {
+
+// A tank inserted as a part, entered half way up its left side; its outlet leads to a free end.
+std::string tank(Point corner, int index, int& id) {
+    const Point outlet = corner + Point{side, side / 2};
+    std::string text = part("TANK.PAR", formatted("T%d", index + 1), unit(corner) + name("TANK"));
+    id = polyline(text, {outlet, outlet + Point{20, 0}}, id);
+    return text + spec("PRESSURE", outlet + Point{10, 0}, 100);
+}
+
+std::string tanks(int parts, std::string (*feed)(Point)) {
     std::string text = fluid();
     int id = 101;
     for (int index = 0; index < parts; ++index) {
         const Point corner = in_rows(index, {80, 40});
         const Point inlet = corner + Point{0, side / 2};
         id = polyline(text, {inlet - Point{20, 0}, inlet}, id);
-        text += fed_at(inlet - Point{10, 0});
-        text += part("TANK.PAR", formatted("T%d", index + 1), unit(corner) + name("TANK"));
-        id = polyline(text, {inlet + Point{side, 0}, inlet + Point{side + 20, 0}}, id);
-        text += spec("PRESSURE", inlet + Point{side + 10, 0}, 100);
+        text += feed(inlet - Point{10, 0});
+        text += tank(corner, index, id);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string placed_parts(int parts) {
+    return tanks(parts, fed_at);
+}
+
+std::string parts_with_free_feeds(int parts) {
+    return tanks(parts, flow_free_at);
+}
+
+std::string parts_on_a_main(int parts) {
+    std::string text = fluid();
+    int id = polyline(text, {{0, 0}, {0, 20}}, 101);
+    text += fed_at({0, 10});
+    for (int index = 0; index < parts; ++index) {
+        const Point tee{0, 40.0 * index + 20};
+        if (index + 1 < parts) id = polyline(text, {tee, tee + Point{0, 40}}, id);
+        const Point inlet = tee + Point{20, 0};
+        id = polyline(text, {tee, inlet}, id);
+        if (index + 1 < parts) text += spec("FLOW", tee + Point{10, 0}, 1);
+        text += tank(inlet - Point{0, side / 2}, index, id);
     }
     return text;
 }
@@ -178,6 +259,21 @@ std::string mixer(int inlets) {
     text += outline({0, 0}, {side, height}) + name("MIXER1");
     polyline(text, {{side, height / 2}, {side + 20, height / 2}}, id);
     text += spec("PRESSURE", {side + 10, height / 2}, 100);
+    return text;
+}
+
+std::string splitter(int outlets) {
+    constexpr double pitch = 4.0;
+    const double height = pitch * (outlets + 1);
+    std::string text = fluid();
+    int id = polyline(text, {{-40, height / 2}, {0, height / 2}}, 101);
+    text += fed_at({-20, height / 2});
+    text += outline({0, 0}, {side, height}) + name("SPLITTER1");
+    for (int index = 0; index < outlets; ++index) {
+        const Point start{side, pitch * (index + 1)};
+        id = polyline(text, {start, start + Point{40, 0}}, id);
+        if (index + 1 < outlets) text += spec("FLOW", start + Point{20, 0}, 1);
+    }
     return text;
 }
 
