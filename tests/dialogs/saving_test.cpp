@@ -265,6 +265,11 @@ TEST(Saving, AFileThatItsUserMayNotWriteLeavesTheDrawingAndTheBackupWhole) {
     const std::pair<bool (*)(const char*, int), std::string> cases[] = {
         {read_only<drawing_file>, "Cannot open drawing: PLANT.DRA"},
         {read_only<backup_file>, "Cannot open backup drawing BACKUP.DRA"},
+        // The backup is asked about first, as the message that says it is made comes first.
+        {[](const char* path, int mode) {
+             return read_only<drawing_file>(path, mode) && read_only<backup_file>(path, mode);
+         },
+         "Cannot open backup drawing BACKUP.DRA"},
     };
     for (const auto& [may_access, message] : cases) {
         SCOPED_TRACE(message);
