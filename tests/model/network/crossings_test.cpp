@@ -163,6 +163,7 @@ TEST(CrossingIndex, StreamsAtACrowdedEndFindEachOtherWhereAGapOfNoLengthFitsTher
         SCOPED_TRACE(width);
         Sketch sketch;
         std::vector<DrawItem*> fan;
+        fan.reserve(20);
         for (int end = 0; end < 20; ++end) {
             fan.push_back(
                 &sketch.stream({0, 0}, {10, end - 10.0}, {.colour = 6, .layer = 1, .width = width}));
@@ -186,6 +187,7 @@ TEST(CrossingIndex, StreamsAtACrowdedEndFindEachOtherWhereAGapOfNoLengthFitsTher
 TEST_F(Crossings, StreamsMovedWithTheirPointCrossStreamsAtTheirNewPlace) {
     const DrawItem& upright = stream({60, 0}, {60, 100});
     std::vector<DrawItem*> fan;
+    fan.reserve(20);
     for (int at = 0; at < 20; ++at) fan.push_back(&stream({0, 5.0 * at}, {50, 50}));
     ConnectionPoint& point = *fan.front()->as<StreamLine>().end;
     ASSERT_EQ(gaps(upright), "");
