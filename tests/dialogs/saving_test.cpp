@@ -252,12 +252,6 @@ TEST(Saving, ADiskThatFillsLeavesTheDrawingAndTheBackupWhole) {
     }
 }
 
-// The tests may write any file, so the host says which one is read-only.
-template <const std::string_view& name>
-bool read_only(const char* path, int mode) {
-    return !std::string_view(path).ends_with(name) || (mode & W_OK) == 0;
-}
-
 constexpr std::string_view drawing_file = "/PLANT.DRA";
 constexpr std::string_view backup_file = "/BACKUP.DRA";
 
