@@ -252,12 +252,6 @@ TEST(Saving, ADiskThatFillsLeavesTheDrawingAndTheBackupWhole) {
     }
 }
 
-// The tests may write any file, so the host says which one is read-only.
-template <const std::string_view& name>
-bool read_only(const char* path, int mode) {
-    return !std::string_view(path).ends_with(name) || (mode & W_OK) == 0;
-}
-
 constexpr std::string_view drawing_file = "/PLANT.DRA";
 constexpr std::string_view backup_file = "/BACKUP.DRA";
 
@@ -265,6 +259,11 @@ TEST(Saving, AFileThatItsUserMayNotWriteLeavesTheDrawingAndTheBackupWhole) {
     const std::pair<bool (*)(const char*, int), std::string> cases[] = {
         {read_only<drawing_file>, "Cannot open drawing: PLANT.DRA"},
         {read_only<backup_file>, "Cannot open backup drawing BACKUP.DRA"},
+        // The backup is asked about first, as the message that says it is made comes first.
+        {[](const char* path, int mode) {
+             return read_only<drawing_file>(path, mode) && read_only<backup_file>(path, mode);
+         },
+         "Cannot open backup drawing BACKUP.DRA"},
     };
     for (const auto& [may_access, message] : cases) {
         SCOPED_TRACE(message);

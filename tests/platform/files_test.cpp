@@ -316,12 +316,6 @@ TEST(Files, ACopyOfAFileWithANameOfItsOwnTakesNoRoomAndStaysWhenTheFileIsReplace
     EXPECT_THAT(folder.names(), ElementsAre("BACKUP.DRA", "FOLDER.DRA", "OTHER.DRA", "PLANT.DRA"));
 }
 
-// The tests may write any file, so the host says what is read-only.
-template <const std::string_view& name>
-bool read_only(const char* path, int mode) {
-    return !std::string_view(path).ends_with(name) || (mode & W_OK) == 0;
-}
-
 constexpr std::string_view lib_folder = "/Lib";
 constexpr std::string_view plant_file = "/Lib/PLANT.HP";
 

@@ -1,6 +1,8 @@
 // A folder of a test's own, removed with all that is in it when the test ends.
 #pragma once
 
+#include <unistd.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,13 @@ bool test_folders_have_unnamed_files();
 
 // The bytes of a file; a missing one is an error of the test.
 std::string read_file(const std::string& path);
+
+// A host's way to ask for rights, for FileHost::may_access, that refuses writing the file whose path ends in
+// `name`: the tests run as root, who may write any file.
+template <const std::string_view& name>
+bool read_only(const char* path, int mode) {
+    return !std::string_view(path).ends_with(name) || (mode & W_OK) == 0;
+}
 
 // Until the end of the scope no file of this process can grow beyond a size, as on a full disk.
 class [[nodiscard]] FullDisk {

@@ -42,7 +42,7 @@ double median_length(std::vector<double> lengths) {
 
 CrossingIndex::CrossingIndex(const ItemList& items, double crossing_gap) {
     std::map<std::array<std::uint64_t, 4>, std::size_t> place_at;
-    double narrowest = 0.0;
+    double narrowest = 0.0;  // or of the widths below zero, which alone shorten a gap
     for (DrawItem* stream : items.of_kind(ITEM_STREAM_LINE)) {
         const auto& line = stream->as<StreamLine>();
         const Segment segment = line.segment();

@@ -156,11 +156,38 @@ TEST(CrossingIndex, StreamsFromOnePointToEndsAboveEachOtherAreCrossedApart) {
     EXPECT_THAT(index.crossing(long_one), ElementsAre(&upper, &lower));
 }
 
+// Streams that share a crowded end are skipped only where no gap fits at that end. A width of minus twice the
+// crossing gap, which a file may hold, leaves a gap of no length, which fits.
+TEST(CrossingIndex, StreamsAtACrowdedEndFindEachOtherWhereAGapOfNoLengthFitsThere) {
+    for (const float width : {0.5F, -3.0F}) {
+        SCOPED_TRACE(width);
+        Sketch sketch;
+        std::vector<DrawItem*> fan;
+        fan.reserve(20);
+        for (int end = 0; end < 20; ++end) {
+            fan.push_back(
+                &sketch.stream({0, 0}, {10, end - 10.0}, {.colour = 6, .layer = 1, .width = width}));
+        }
+        const CrossingIndex index(sketch.elements.items, 1.5);
+        std::vector<DrawItem*> crossed_plainly;
+        for (DrawItem* other : fan) {
+            if (other == fan.front()) continue;
+            const auto where =
+                crossing_on_both(fan.front()->as<StreamLine>().segment(), other->as<StreamLine>().segment());
+            if (where && crossing_points(other->as<StreamLine>(), fan.front()->as<StreamLine>(), *where, 1.5))
+                crossed_plainly.push_back(other);
+        }
+        EXPECT_EQ(crossed_plainly.empty(), width > 0);
+        EXPECT_EQ(index.crossing(*fan.front()), crossed_plainly);
+    }
+}
+
 // Twenty streams that meet at a point, more than the plain search is kept for, are moved across a stream: it
 // gets their gaps as if they had been drawn there, and loses them as they come back.
 TEST_F(Crossings, StreamsMovedWithTheirPointCrossStreamsAtTheirNewPlace) {
     const DrawItem& upright = stream({60, 0}, {60, 100});
     std::vector<DrawItem*> fan;
+    fan.reserve(20);
     for (int at = 0; at < 20; ++at) fan.push_back(&stream({0, 5.0 * at}, {50, 50}));
     ConnectionPoint& point = *fan.front()->as<StreamLine>().end;
     ASSERT_EQ(gaps(upright), "");
