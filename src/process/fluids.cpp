@@ -84,9 +84,9 @@ std::string_view relation_name(std::string_view line) {
 
 // A name is taken once, and an empty one never. A long list has its names in a set as well.
 void add_once(StreamVariableList& list, std::unordered_set<std::string>& names, StreamVariable variable) {
-    constexpr std::size_t most_plainly_searched = 16;
+    constexpr std::size_t first_indexed_count = 16;
     if (variable.name.empty()) return;
-    if (list.size() < most_plainly_searched) {
+    if (list.size() < first_indexed_count) {
         if (std::ranges::find(list, variable.name, &StreamVariable::name) != list.end()) return;
     } else {
         if (names.empty()) {

@@ -11,6 +11,7 @@
 
 #include "common/draw_item.h"
 #include "common/element_records.h"
+#include "model/network/connectivity.h"
 
 namespace moxten {
 
@@ -20,9 +21,6 @@ public:
         int number = 0;  // from 1; 0 when the stream is not among them
         int count = 0;   // of the list that is counted, which may differ from the one numbered
     };
-
-    // A list this long or shorter is searched as it is.
-    static constexpr std::size_t most_plainly_searched = 16;
 
     // Numbers the list that `build` makes, under a key that stands for it, once.
     template <typename Build>
@@ -42,9 +40,8 @@ public:
 
     // As `moxten::feeding_unit`, which goes through both of the point's lists.
     DrawItem* feeding_unit(const ConnectionPoint& point) const {
-        return point.in_list.size() + point.out_list.size() <= most_plainly_searched
-                   ? plain_feeding_unit(point)
-                   : known_feeding_unit(point);
+        if (is_crowded(point.in_list.size() + point.out_list.size())) return known_feeding_unit(point);
+        return plain_feeding_unit(point);
     }
 
 private:

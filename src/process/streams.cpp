@@ -50,10 +50,10 @@ std::vector<DrawItem*> links_of(const DrawItem& unit, const std::vector<Connecti
 
 bool has_few_links(const std::vector<ConnectionPoint*>& points,
                    std::vector<DrawItem*> ConnectionPoint::*list) {
-    if (points.size() > StreamNumbers::most_plainly_searched) return false;
+    if (is_crowded(points.size())) return false;
     std::size_t links = 0;
     for (const ConnectionPoint* point : points) links += (point->*list).size();
-    return links <= StreamNumbers::most_plainly_searched;
+    return !is_crowded(links);
 }
 
 bool is_stream(const DrawItem& link) {
@@ -150,7 +150,7 @@ StreamOrigin stream_origin(const Flowsheet& flowsheet, DrawItem& line) {
 StreamNumbers::Place outlet_place(const Flowsheet& flowsheet, const ConnectionPoint& point,
                                   const DrawItem* unit, const DrawItem& line) {
     if (unit == nullptr) {
-        if (point.out_list.size() <= StreamNumbers::most_plainly_searched) {
+        if (!is_crowded(point.out_list.size())) {
             Walk walk;
             walk.along(point.out_list, line, is_stream, is_stream);
             return walk.place;
@@ -177,7 +177,7 @@ StreamNumbers::Place outlet_place(const Flowsheet& flowsheet, const ConnectionPo
 StreamNumbers::Place inlet_place(const Flowsheet& flowsheet, const ConnectionPoint& point,
                                  const DrawItem* unit, const DrawItem& line) {
     if (unit == nullptr) {
-        if (point.in_list.size() <= StreamNumbers::most_plainly_searched) {
+        if (!is_crowded(point.in_list.size())) {
             return {stream_number(point.in_list, line), static_cast<int>(point.in_list.size())};
         }
         return flowsheet.stream_numbers().find(&point, 1, line, [&] {

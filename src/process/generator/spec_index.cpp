@@ -12,8 +12,9 @@
 namespace moxten {
 namespace {
 
-// An owner with more elements than this has them sorted by name as well.
-constexpr std::size_t most_plainly_searched = 16;
+// An owner with this many elements or more has them sorted by name as well, and a fluid with this many
+// variables has their names in a set.
+constexpr std::size_t first_indexed_count = 16;
 
 // An element keeps only the beginning of a long name.
 std::string_view as_element_name(std::string_view variable) {
@@ -32,7 +33,7 @@ bool SpecIndex::is_variable_of(const DrawItem& entity, std::string_view name) co
     if (entity.is<StreamLine>()) {
         if (name == "PHASE" || std::ranges::any_of(ComponentPhaseTable, is_name)) return true;
         const Fluid& fluid = flowsheet_.fluid_of(entity);
-        if (fluid.variables.size() <= most_plainly_searched)
+        if (fluid.variables.size() < first_indexed_count)
             return std::ranges::any_of(fluid.variables, has_name);
         const auto [known, is_new] = fluid_names_.try_emplace(&fluid);
         if (is_new) {
@@ -73,7 +74,7 @@ void SpecIndex::rebuild() {
     for (const Listed& listed : listed_) in_order[next_place[listed.owner->serial()]++] = listed;
     listed_ = std::move(in_order);
     for (Owned& owned : by_owner_serial_) {
-        if (owned.count > most_plainly_searched) set_aside_names(owned);
+        if (owned.count >= first_indexed_count) set_aside_names(owned);
     }
 }
 
