@@ -243,8 +243,9 @@ void ReusedPointIds::add(int id) {
     std::uint64_t& word = taken_[index / word_bits];
     word |= std::uint64_t{1} << (index % word_bits);
     const std::size_t word_index = index / word_bits;
-    if (word == ~std::uint64_t{0})
+    if (word == ~std::uint64_t{0}) {
         full_[word_index / word_bits] |= std::uint64_t{1} << (word_index % word_bits);
+    }
 }
 
 void ReusedPointIds::remove(int id) {
