@@ -14,8 +14,10 @@
 #include "common/view.h"
 #include "dialogs/zoom.h"
 #include "model/file/records.h"
+#include "render/edit/selection.h"
 #include "support/big_plant.h"
 #include "support/shapes.h"
+#include "support/test_drawing.h"
 #include "support/test_editor.h"
 
 namespace moxten {
@@ -52,7 +54,7 @@ std::string showing(const std::string& drawing) {
     return text;
 }
 
-// Every point but one with ID 1 takes a new ID, from 1 on.
+// Every point but one with ID 1 takes a new ID, from 1 on, through the keys.
 void renumber_all(benchmark::State& state, std::string (*make)(int)) {
     const std::string text = showing(make(static_cast<int>(state.range(0))));
     for ([[maybe_unused]] auto pass : state) {
@@ -68,14 +70,41 @@ void renumber_all(benchmark::State& state, std::string (*make)(int)) {
     }
 }
 
-#define RENUMBER_BENCH(shape, small)                 \
-    void renumber_##shape(benchmark::State& state) { \
-        renumber_all(state, shape);                  \
-    }                                                \
-    BENCHMARK(renumber_##shape)                      \
-        ->Arg(small)                                 \
-        ->Arg(4 * (small))                           \
-        ->MeasureProcessCPUTime()                    \
+// The renumbering alone, without the window's selection, the prompts and the redrawing around it.
+void renumber_points(benchmark::State& state, std::string (*make)(int)) {
+    const std::string text = make(static_cast<int>(state.range(0)));
+    constexpr GroupChange change = {WALK_PROCESS_LINES, ChangeKey::POINT_IDS, 1, 1.0};
+    for ([[maybe_unused]] auto pass : state) {
+        state.PauseTiming();
+        auto plant = std::make_unique<TestDrawing>(text);
+        const Box box = bounds_of(plant->drawing.elements);
+        {
+            Selection selection(plant->drawing, box);
+            state.ResumeTiming();
+            selection.change(change);
+            state.PauseTiming();
+        }
+        plant.reset();
+        state.ResumeTiming();
+    }
+}
+
+#define RENUMBER_BENCH(shape, small)                        \
+    void renumber_##shape(benchmark::State& state) {        \
+        renumber_all(state, shape);                         \
+    }                                                       \
+    BENCHMARK(renumber_##shape)                             \
+        ->Arg(small)                                        \
+        ->Arg(4 * (small))                                  \
+        ->MeasureProcessCPUTime()                           \
+        ->Unit(benchmark::kMillisecond);                    \
+    void renumber_points_##shape(benchmark::State& state) { \
+        renumber_points(state, shape);                      \
+    }                                                       \
+    BENCHMARK(renumber_points_##shape)                      \
+        ->Arg(small)                                        \
+        ->Arg(4 * (small))                                  \
+        ->MeasureProcessCPUTime()                           \
         ->Unit(benchmark::kMillisecond)
 
 using shape::bent_streams;
