@@ -1,5 +1,5 @@
-// Joining the items of a part that is put down to the drawing around it, in a time that grows with the
-// drawing once and not again for each item.
+// Joining the items of a part that is put down to the drawing around it, and handing out point IDs to many
+// points, in a time that grows with the drawing once and not again for each item or point.
 #pragma once
 
 #include <cstdint>

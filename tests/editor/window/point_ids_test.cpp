@@ -28,6 +28,7 @@ TEST(WindowPointIds, PointsOutsideTheRangeTakeTheFirstFreeIdsInTheOrderOfTheStre
         "L 10 50 50 50 1 6 1 0.1 3 104 105\n"
         "L 300 300 350 300 1 6 1 0.1 3 3 5\n");
     renumber(editor, {{5, 5}, {200, 100}}, "3", "4");
+    EXPECT_TRUE(editor.screen_matches_repaint());
     // 3 and 5 stay with the stream outside; the point that two streams share keeps the 6 it took first.
     EXPECT_EQ(item_records(editor.quit_and_save()),
               "L 10 10 50 10 1 6 1 0.1 3 4 6\n"
