@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -204,6 +205,74 @@ int FreePointIds::take(int candidate) {
         return id;
     }
     return std::min(candidate, max_point_id);
+}
+
+ReusedPointIds::ReusedPointIds(const PointList& points, int lowest)
+    : lowest_(std::min(lowest, 1)), carriers_(max_point_id + 1 - lowest_) {
+    const std::size_t words = (carriers_.size() + word_bits - 1) / word_bits;
+    taken_.resize(words);
+    full_.resize((words + word_bits - 1) / word_bits);
+    // The bits beyond the last ID and the last word count as taken, so that no search stops there.
+    for (std::size_t bit = carriers_.size(); bit < words * word_bits; ++bit) {
+        taken_.back() |= std::uint64_t{1} << (bit % word_bits);
+    }
+    for (std::size_t word = words; word < full_.size() * word_bits; ++word) {
+        full_.back() |= std::uint64_t{1} << (word % word_bits);
+    }
+    if (taken_.back() == ~std::uint64_t{0}) full_.back() |= std::uint64_t{1} << ((words - 1) % word_bits);
+    for (const ConnectionPoint& point : points) add(point.point_id);
+}
+
+int ReusedPointIds::renumber(int old_id, int candidate) {
+    remove(old_id);
+    std::optional<int> id = candidate <= max_point_id ? first_free(candidate) : std::nullopt;
+    if (!id) id = first_free(1);
+    const int given = id.value_or(std::min(candidate, max_point_id));
+    add(given);
+    return given;
+}
+
+bool ReusedPointIds::in_range(int id) const {
+    return id >= lowest_ && id <= max_point_id;
+}
+
+void ReusedPointIds::add(int id) {
+    if (!in_range(id)) return;
+    const auto index = static_cast<std::size_t>(id - lowest_);
+    if (carriers_[index]++ != 0) return;
+    std::uint64_t& word = taken_[index / word_bits];
+    word |= std::uint64_t{1} << (index % word_bits);
+    const std::size_t word_index = index / word_bits;
+    if (word == ~std::uint64_t{0}) {
+        full_[word_index / word_bits] |= std::uint64_t{1} << (word_index % word_bits);
+    }
+}
+
+void ReusedPointIds::remove(int id) {
+    if (!in_range(id)) return;
+    const auto index = static_cast<std::size_t>(id - lowest_);
+    if (--carriers_[index] != 0) return;
+    const std::size_t word_index = index / word_bits;
+    taken_[word_index] &= ~(std::uint64_t{1} << (index % word_bits));
+    full_[word_index / word_bits] &= ~(std::uint64_t{1} << (word_index % word_bits));
+}
+
+std::optional<int> ReusedPointIds::first_free(int from) const {
+    // Each search looks at two words of taken_ and a few of full_, whatever the drawing.
+    const auto below = [](std::size_t bit) { return (std::uint64_t{1} << bit) - 1; };
+    const auto start = static_cast<std::size_t>(from - lowest_);
+    std::size_t word = start / word_bits;
+    if (const std::uint64_t bits = taken_[word] | below(start % word_bits); bits != ~std::uint64_t{0}) {
+        return lowest_ + static_cast<int>(word * word_bits) + std::countr_one(bits);
+    }
+    ++word;
+    for (std::size_t group = word / word_bits; group < full_.size(); ++group) {
+        const std::uint64_t full = full_[group] | (group == word / word_bits ? below(word % word_bits) : 0);
+        if (full == ~std::uint64_t{0}) continue;
+        const std::size_t free_word = group * word_bits + std::countr_one(full);
+        return lowest_ + static_cast<int>(free_word * word_bits) + std::countr_one(taken_[free_word]);
+    }
+    return std::nullopt;
 }
 
 }  // namespace moxten

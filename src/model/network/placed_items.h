@@ -1,9 +1,12 @@
-// Joining the items of a part that is put down to the drawing around it, in a time that grows with the
-// drawing once and not again for each item.
+// Joining the items of a part that is put down to the drawing around it, and handing out point IDs to many
+// points, in a time that grows with the drawing once and not again for each item or point.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "common/elements.h"
 
@@ -23,6 +26,30 @@ public:
 
 private:
     std::unordered_map<int, int> later_;  // each taken ID, with a later one to try instead
+};
+
+// Hands out point IDs as next_free_point_id finds them, to points that each give up the ID that they carried.
+// Two points may carry one ID, which then stays taken until both have given it up.
+class ReusedPointIds {
+public:
+    // For candidates from `lowest` on.
+    ReusedPointIds(const PointList& points, int lowest);
+
+    // What next_free_point_id gives a point that carries `old_id`; the point then carries that.
+    int renumber(int old_id, int candidate);
+
+private:
+    static constexpr int word_bits = 64;
+
+    void add(int id);
+    void remove(int id);
+    std::optional<int> first_free(int from) const;
+    bool in_range(int id) const;
+
+    int lowest_;
+    std::vector<int> carriers_;         // of each ID, from the lowest on
+    std::vector<std::uint64_t> taken_;  // a bit for each ID that a point carries
+    std::vector<std::uint64_t> full_;   // a bit for each word of taken_ with all of its bits set
 };
 
 }  // namespace moxten

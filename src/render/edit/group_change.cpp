@@ -1,10 +1,11 @@
 #include "render/edit/group_change.h"
 
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "common/numbers.h"
-#include "model/network/connectivity.h"
+#include "model/network/placed_items.h"
 #include "render/edit/element_points.h"
 
 namespace moxten {
@@ -19,7 +20,7 @@ public:
     GroupChanger(DrawingGlobals& drawing, const Box& window, const GroupChange& change)
         : drawing_(drawing), window_(window), change_(change) {}
 
-    void operator()(StreamLine& stream) const {
+    void operator()(StreamLine& stream) {
         if (change_.walk_mode != WALK_PROCESS_LINES || !reaches(stream.segment(), stream.line.layer)) return;
         change_line(stream.line);
         set(ARROWHEAD, stream.arrowhead);
@@ -101,10 +102,11 @@ private:
         set(THICKNESS, line.width);
     }
 
-    void renumber(ConnectionPoint& point) const {
+    void renumber(ConnectionPoint& point) {
         if (change_.key != POINT_IDS) return;
         if (point.point_id < change_.change_int || point.point_id > truncate_to_int(change_.change_real)) {
-            point.point_id = next_free_point_id(drawing_.elements, point, change_.change_int);
+            if (!ids_) ids_.emplace(drawing_.elements.points, change_.change_int);
+            point.point_id = ids_->renumber(point.point_id, change_.change_int);
         }
     }
 
@@ -141,6 +143,7 @@ private:
     DrawingGlobals& drawing_;
     const Box& window_;
     const GroupChange& change_;
+    std::optional<ReusedPointIds> ids_;  // made for the first point that needs one, and kept for the rest
 };
 
 }  // namespace
@@ -149,11 +152,13 @@ StoredPoint snap_to_tidy_grid(StoredPoint point, double grid) {
     return grid < finest_tidy_grid ? point : stored(on_grid(point, grid));
 }
 
-void apply_group_change(DrawingGlobals& drawing, DrawItem& item, const Box& window,
+void apply_group_change(DrawingGlobals& drawing, std::span<DrawItem* const> items, const Box& window,
                         const GroupChange& change) {
-    const GroupChanger changer(drawing, window, change);
-    std::visit(changer, item.element);
-    for (TextRecord& text : item.texts) changer(text);
+    GroupChanger changer(drawing, window, change);
+    for (DrawItem* item : items) {
+        std::visit(changer, item->element);
+        for (TextRecord& text : item->texts) changer(text);
+    }
 }
 
 }  // namespace moxten

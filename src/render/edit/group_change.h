@@ -1,6 +1,8 @@
 // Giving one attribute a new value in everything of one kind that lies inside a window.
 #pragma once
 
+#include <span>
+
 #include "common/drawing_globals.h"
 
 namespace moxten {
@@ -44,7 +46,8 @@ struct GroupChange {
 StoredPoint snap_to_tidy_grid(StoredPoint point, double grid);
 
 // A line or an edge changes when both of its ends are inside. Pieces on invisible layers never change.
-void apply_group_change(DrawingGlobals& drawing, DrawItem& item, const Box& window,
+// Points take new IDs in the order of the items, each as next_free_point_id gives it.
+void apply_group_change(DrawingGlobals& drawing, std::span<DrawItem* const> items, const Box& window,
                         const GroupChange& change);
 
 }  // namespace moxten

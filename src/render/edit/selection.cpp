@@ -97,9 +97,7 @@ void Selection::stretch(Point offset) {
 }
 
 void Selection::change(const GroupChange& change) {
-    keeping_point_order(drawing_, items_, [&] {
-        for (DrawItem* item : items_) apply_group_change(drawing_, *item, window_, change);
-    });
+    keeping_point_order(drawing_, items_, [&] { apply_group_change(drawing_, items_, window_, change); });
 }
 
 void Selection::delete_texts() {

@@ -147,5 +147,81 @@ TEST(PlacedItems, NewPointsTakeTheFirstFreeIdFromTheirFilesOn) {
     EXPECT_THAT(given, ElementsAre(10, 12, 13, 3, 4, 0, -3));
 }
 
+// Points that give up their IDs as they take new ones, as the plain search renumbers them one by one.
+struct Renumbering {
+    std::size_t point;  // by its place in the list
+    int candidate;
+};
+
+std::vector<int> renumber_both_ways(Elements& elements, int lowest, const std::vector<Renumbering>& steps) {
+    std::vector<ConnectionPoint*> points;
+    for (ConnectionPoint& point : elements.points) points.push_back(&point);
+    ReusedPointIds ids(elements.points, lowest);
+    std::vector<int> given;
+    for (const auto& [index, candidate] : steps) {
+        ConnectionPoint& point = *points[index];
+        const int plain = next_free_point_id(elements, point, candidate);
+        given.push_back(ids.renumber(point.point_id, candidate));
+        EXPECT_EQ(given.back(), plain) << "step " << given.size() << ", candidate " << candidate;
+        point.point_id = plain;
+    }
+    return given;
+}
+
+Elements carrying(std::initializer_list<int> point_ids) {
+    Elements elements;
+    for (const int id : point_ids) elements.points.push_back({.point_id = id});
+    return elements;
+}
+
+TEST(ReusedPointIds, APointMayTakeBackItsOwnIdButNotOneThatAnotherAlsoCarries) {
+    Elements elements = carrying({1, 2, 2, 5, 63, 64, 65, max_point_id - 1, max_point_id});
+    // 2 stays with the third point; 5 and 32766 come back at once; 63 to 65 run over a word of IDs;
+    // 1 is free again once the first point has left it; 0 is free from the start.
+    EXPECT_THAT(renumber_both_ways(
+                    elements, 0, {{1, 2}, {3, 5}, {0, 63}, {7, max_point_id - 1}, {4, max_point_id}, {2, 0}}),
+                ElementsAre(3, 5, 66, max_point_id - 1, 1, 0));
+}
+
+TEST(ReusedPointIds, FindsTheOneFreeIdFarAwayElseGivesTheCandidateOrTheLargestId) {
+    Elements elements;
+    for (int id = 1; id <= max_point_id; ++id) {
+        if (id != 20000) elements.points.push_back({.point_id = id});
+    }
+    elements.points.push_back({.point_id = 7});
+    elements.points.push_back({.point_id = 7});
+    const auto first = elements.points.size() - 2;
+    EXPECT_THAT(
+        renumber_both_ways(elements, 10, {{first, 10}, {first + 1, 10}, {first + 1, max_point_id + 5}}),
+        ElementsAre(20000, 10, max_point_id));
+}
+
+TEST(ReusedPointIds, GivesWhatThePlainSearchGivesOnRandomDrawings) {
+    std::mt19937 random(19);
+    for (int drawing = 0; drawing < 200; ++drawing) {
+        SCOPED_TRACE(drawing);
+        const int span = std::uniform_int_distribution(2, 400)(random);
+        std::uniform_int_distribution some_id(-3, span);
+        Elements elements;
+        const int points = std::uniform_int_distribution(1, 300)(random);
+        for (int point = 0; point < points; ++point) {
+            const int far = std::uniform_int_distribution(0, 9)(random);
+            const int id = far == 0 ? max_point_id + 1 - some_id(random) % 3 : some_id(random);
+            elements.points.push_back({.point_id = id});
+        }
+        const int lowest = std::uniform_int_distribution(0, span)(random);
+        std::uniform_int_distribution some_candidate(lowest, span + 5);
+        std::uniform_int_distribution some_point(0, points - 1);
+        std::vector<Renumbering> steps;
+        for (int step = 0; step < 2 * points; ++step) {
+            const int near_top = std::uniform_int_distribution(0, 20)(random);
+            steps.push_back({static_cast<std::size_t>(some_point(random)),
+                             near_top == 0 ? max_point_id - span / 8 : some_candidate(random)});
+        }
+        renumber_both_ways(elements, lowest, steps);
+        if (HasFailure()) return;
+    }
+}
+
 }  // namespace
 }  // namespace moxten

@@ -1,0 +1,138 @@
+// Renumbering every point of a drawing through a window over all of it, on drawings of many shapes. It should
+// grow only with the drawing: four times the points, at most five times the cost.
+//
+// Its instructions are what valgrind --tool=callgrind counts with --toggle-collect on
+// moxten::Selection::change, which gives the points their new IDs.
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "common/text.h"
+#include "common/view.h"
+#include "dialogs/zoom.h"
+#include "model/file/records.h"
+#include "render/edit/selection.h"
+#include "support/big_plant.h"
+#include "support/shapes.h"
+#include "support/test_drawing.h"
+#include "support/test_editor.h"
+
+namespace moxten {
+namespace {
+
+constexpr double margin = 100.0;  // millimetres around the drawing, in a view that shows all of it
+
+// Of the ends of the streams and the corners of the units.
+Box bounds_of(const Elements& elements) {
+    std::optional<Box> box;
+    const auto include = [&](Point point) {
+        if (!box) box = Box{point, point};
+        box->include(point);
+    };
+    for (const ConnectionPoint& point : elements.points) include(point.position);
+    for (const DrawItem* unit : elements.items.of_kind(ITEM_UNIT_POLYGON)) {
+        for (const Vertex& vertex : unit->as<UnitPolygon>().vertices) include(vertex.position);
+    }
+    return box.value_or(Box{}).widened(margin);
+}
+
+// The drawing with a view that shows all of it on a display of 1024 x 768.
+std::string showing(const std::string& drawing) {
+    TestEditor opened(drawing);
+    const Box box = bounds_of(opened.drawing().elements);
+    View view;
+    view.display_width = 1024;
+    view.display_height = 768;
+    const double fitting = std::max(box.width() / view.world_size().x, box.height() / view.world_size().y);
+    const double scale =
+        std::ceil(grid_steps(fitting, view.mm_per_pixel)) / grid_steps(1.0, view.mm_per_pixel);
+    std::string text = drawing;
+    append_record(text, record::Viewpoint{{}, {}, box.centre(), scale});
+    return text;
+}
+
+// Every point but one with ID 1 takes a new ID, from 1 on, through the keys.
+void renumber_all(benchmark::State& state, std::string (*make)(int)) {
+    const std::string text = showing(make(static_cast<int>(state.range(0))));
+    for ([[maybe_unused]] auto pass : state) {
+        state.PauseTiming();
+        auto editor = std::make_unique<TestEditor>(text);
+        const Box box = bounds_of(editor->drawing().elements);
+        editor->wait(1);
+        state.ResumeTiming();
+        editor->type("AW").left(box.min).middle(box.max).type("LP").answer("1").answer("1");
+        state.PauseTiming();
+        editor.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The renumbering alone, without the window's selection, the prompts and the redrawing around it.
+void renumber_points(benchmark::State& state, std::string (*make)(int)) {
+    const std::string text = make(static_cast<int>(state.range(0)));
+    constexpr GroupChange change = {WALK_PROCESS_LINES, ChangeKey::POINT_IDS, 1, 1.0};
+    for ([[maybe_unused]] auto pass : state) {
+        state.PauseTiming();
+        auto plant = std::make_unique<TestDrawing>(text);
+        const Box box = bounds_of(plant->drawing.elements);
+        {
+            Selection selection(plant->drawing, box);
+            state.ResumeTiming();
+            selection.change(change);
+            state.PauseTiming();
+        }
+        plant.reset();
+        state.ResumeTiming();
+    }
+}
+
+#define RENUMBER_BENCH(shape, small)                        \
+    void renumber_##shape(benchmark::State& state) {        \
+        renumber_all(state, shape);                         \
+    }                                                       \
+    BENCHMARK(renumber_##shape)                             \
+        ->Arg(small)                                        \
+        ->Arg(4 * (small))                                  \
+        ->MeasureProcessCPUTime()                           \
+        ->Unit(benchmark::kMillisecond);                    \
+    void renumber_points_##shape(benchmark::State& state) { \
+        renumber_points(state, shape);                      \
+    }                                                       \
+    BENCHMARK(renumber_points_##shape)                      \
+        ->Arg(small)                                        \
+        ->Arg(4 * (small))                                  \
+        ->MeasureProcessCPUTime()                           \
+        ->Unit(benchmark::kMillisecond)
+
+using shape::bent_streams;
+using shape::chain;
+using shape::controls_on_a_stream;
+using shape::crossing_grid;
+using shape::fan;
+using shape::large_units;
+using shape::mixer;
+using shape::placed_parts;
+using shape::separate_units;
+using shape::slanted_streams;
+
+RENUMBER_BENCH(separate_units, 1000);
+RENUMBER_BENCH(chain, 1000);
+RENUMBER_BENCH(placed_parts, 1000);
+RENUMBER_BENCH(bent_streams, 8000);
+RENUMBER_BENCH(fan, 2000);
+RENUMBER_BENCH(mixer, 2000);
+RENUMBER_BENCH(controls_on_a_stream, 2000);
+RENUMBER_BENCH(slanted_streams, 2000);
+RENUMBER_BENCH(large_units, 1000);
+RENUMBER_BENCH(crossing_grid, 1600);
+
+// Ordinary drawings, which must not get slower.
+RENUMBER_BENCH(big_plant, 1000);
+RENUMBER_BENCH(specified_plant, 1000);
+RENUMBER_BENCH(stacked_example, 1);
+
+}  // namespace
+}  // namespace moxten
