@@ -189,6 +189,12 @@ void size_texts(const std::string& drawing, Meter& meter) {
     opened.measure(meter, [&](TestEditor&) { select_all(opened, "AW").type("TH").answer("3"); });
 }
 
+// Every point but those numbered 1 takes a new number.
+void renumber_points(const std::string& drawing, Meter& meter) {
+    Opened opened(drawing);
+    opened.measure(meter, [&](TestEditor&) { select_all(opened, "AW").type("LP").answer("1").answer("1"); });
+}
+
 void tag(const std::string& drawing, Meter& meter) {
     Opened opened(drawing);
     const Point target = on_a_stream(opened.editor);
@@ -231,6 +237,7 @@ constexpr auto command_table = std::to_array<Command>({
     {"place part", place_part},
     {"window colours", colour_streams},
     {"window text heights", size_texts},
+    {"window point IDs", renumber_points},
     {"tag", tag},
     {"draw stream", draw_stream},
     {"draw, name unit", draw_unit},
