@@ -37,8 +37,10 @@ std::int64_t cell_key(int column, int row) {
 }  // namespace
 
 NetworkLoader::NetworkLoader(Elements& elements, double tolerance)
-    : elements_(elements), tolerance_(match_tolerance(tolerance)), points_(elements.points) {
-    for (const ConnectionPoint& point : elements.points) taken_ids_[point.point_id] = point.point_id + 1;
+    : elements_(elements),
+      tolerance_(match_tolerance(tolerance)),
+      points_(elements.points),
+      free_ids_(elements.points) {
     for (DrawItem* unit : elements.items.of_kind(ITEM_UNIT_POLYGON)) remember({unit, reach_of(*unit)});
 }
 
@@ -61,22 +63,10 @@ void NetworkLoader::connect(DrawItem& stream, LineEnd end, Point position, int f
     const PointIndex::Found found = points_.find_or_add_point(position, tolerance_);
     attach_line_end(stream, end, found.point, links_);
     if (!found.is_new) return;
-    found.point.point_id = take_free_id(file_id);
+    found.point.point_id = free_ids_.take(file_id);
     for (DrawItem* unit : units_near(found.point.position)) {
         connect_point_to_unit(found.point, end, *unit, tolerance_, links_);
     }
-}
-
-int NetworkLoader::take_free_id(int candidate) {
-    for (const int first : {candidate, 1}) {
-        int id = first;
-        while (taken_ids_.contains(id)) id = taken_ids_[id];
-        for (int passed = first; passed != id;) passed = std::exchange(taken_ids_[passed], id);
-        if (id > max_point_id) continue;
-        taken_ids_[id] = id + 1;
-        return id;
-    }
-    return std::min(candidate, max_point_id);
 }
 
 Box NetworkLoader::reach_of(const DrawItem& unit) const {

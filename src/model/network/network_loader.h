@@ -8,6 +8,7 @@
 #include "common/elements.h"
 #include "model/constructors.h"
 #include "model/network/connectivity.h"
+#include "model/network/placed_items.h"
 #include "model/network/point_index.h"
 
 namespace moxten {
@@ -61,7 +62,6 @@ private:
     };
 
     void connect(DrawItem& stream, LineEnd end, Point position, int file_id);
-    int take_free_id(int candidate);
     Box reach_of(const DrawItem& unit) const;
     void remember(const Unit& unit);
     const std::vector<DrawItem*>& units_near(Point position);
@@ -70,7 +70,7 @@ private:
     double tolerance_;
     PointIndex points_;
     LinkIndex links_;
-    std::unordered_map<int, int> taken_ids_;  // each with a later ID to try instead
+    FreePointIds free_ids_;
     // Each unit under the cells that its reach meets, on the finest level where they are few.
     Cells cells_;
     std::vector<Filed> filed_;
