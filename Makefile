@@ -45,9 +45,11 @@ format:
 	@scripts/install-packages $(CHECK_PACKAGES)
 	@clang-format -i $(SOURCES)
 
+# Many benchmarks build a drawing for each pass, which takes longer than the pass itself.
+BENCH_MIN_TIME ?= 0.05
 bench: all
 	@scripts/install-packages $(BENCH_PACKAGES)
-	build/release/bench/moxten_bench
+	build/release/bench/moxten_bench --benchmark_min_time=$(BENCH_MIN_TIME)
 	build/release/bench/compare_programs
 	build/release/bench/growth_table $(GROWTH)
 

@@ -121,7 +121,7 @@ using shape::slanted_streams;
 RENUMBER_BENCH(separate_units, 1000);
 RENUMBER_BENCH(chain, 1000);
 RENUMBER_BENCH(placed_parts, 1000);
-RENUMBER_BENCH(bent_streams, 8000);
+RENUMBER_BENCH(bent_streams, 4000);  // a point at each bend: 4N stays within the point IDs
 RENUMBER_BENCH(fan, 2000);
 RENUMBER_BENCH(mixer, 2000);
 RENUMBER_BENCH(controls_on_a_stream, 2000);
