@@ -3,19 +3,15 @@
 //
 // Its instructions are what valgrind --tool=callgrind counts with --toggle-collect on
 // moxten::Selection::change, which gives the points their new IDs.
-#include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "common/text.h"
-#include "common/view.h"
-#include "dialogs/zoom.h"
-#include "model/file/records.h"
 #include "render/edit/selection.h"
 #include "support/big_plant.h"
+#include "support/full_view.h"
 #include "support/shapes.h"
 #include "support/test_drawing.h"
 #include "support/test_editor.h"
@@ -25,33 +21,14 @@ namespace {
 
 constexpr double margin = 100.0;  // millimetres around the drawing, in a view that shows all of it
 
-// Of the ends of the streams and the corners of the units.
-Box bounds_of(const Elements& elements) {
-    std::optional<Box> box;
-    const auto include = [&](Point point) {
-        if (!box) box = Box{point, point};
-        box->include(point);
-    };
-    for (const ConnectionPoint& point : elements.points) include(point.position);
-    for (const DrawItem* unit : elements.items.of_kind(ITEM_UNIT_POLYGON)) {
-        for (const Vertex& vertex : unit->as<UnitPolygon>().vertices) include(vertex.position);
-    }
-    return box.value_or(Box{}).widened(margin);
+Box around(const Elements& elements) {
+    return network_bounds(elements).widened(margin);
 }
 
 // The drawing with a view that shows all of it on a display of 1024 x 768.
 std::string showing(const std::string& drawing) {
     TestEditor opened(drawing);
-    const Box box = bounds_of(opened.drawing().elements);
-    View view;
-    view.display_width = 1024;
-    view.display_height = 768;
-    const double fitting = std::max(box.width() / view.world_size().x, box.height() / view.world_size().y);
-    const double scale =
-        std::ceil(grid_steps(fitting, view.mm_per_pixel)) / grid_steps(1.0, view.mm_per_pixel);
-    std::string text = drawing;
-    append_record(text, record::Viewpoint{{}, {}, box.centre(), scale});
-    return text;
+    return showing(drawing, around(opened.drawing().elements));
 }
 
 // Every point but one with ID 1 takes a new ID, from 1 on, through the keys.
@@ -60,7 +37,7 @@ void renumber_all(benchmark::State& state, std::string (*make)(int)) {
     for ([[maybe_unused]] auto pass : state) {
         state.PauseTiming();
         auto editor = std::make_unique<TestEditor>(text);
-        const Box box = bounds_of(editor->drawing().elements);
+        const Box box = around(editor->drawing().elements);
         editor->wait(1);
         state.ResumeTiming();
         editor->type("AW").left(box.min).middle(box.max).type("LP").answer("1").answer("1");
@@ -77,7 +54,7 @@ void renumber_points(benchmark::State& state, std::string (*make)(int)) {
     for ([[maybe_unused]] auto pass : state) {
         state.PauseTiming();
         auto plant = std::make_unique<TestDrawing>(text);
-        const Box box = bounds_of(plant->drawing.elements);
+        const Box box = around(plant->drawing.elements);
         {
             Selection selection(plant->drawing, box);
             state.ResumeTiming();

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "support/full_view.h"
 #include "support/test_editor.h"
 #include "table.h"
 #include "view.h"

@@ -1,11 +1,7 @@
 #include "view.h"
 
-#include <cmath>
-
 #include "common/overloaded.h"
 #include "common/text.h"
-#include "common/view.h"
-#include "dialogs/zoom.h"
 #include "model/file/records.h"
 
 namespace moxten::growth {
@@ -34,18 +30,6 @@ Box bounds_of(std::string_view drawing) {
     RecordParser parser;
     for (const std::string_view line : split_lines(drawing)) std::visit(take, parser.parse(line));
     return box.value_or(Box{});
-}
-
-std::string showing(const std::string& drawing, const Box& box) {
-    View view;
-    view.display_width = 1024;
-    view.display_height = 768;
-    const double fitting = std::max(box.width() / view.world_size().x, box.height() / view.world_size().y);
-    const double scale =
-        std::ceil(grid_steps(fitting, view.mm_per_pixel)) / grid_steps(1.0, view.mm_per_pixel);
-    std::string text = drawing;
-    append_record(text, record::Viewpoint{{}, {}, box.centre(), scale});
-    return text;
 }
 
 }  // namespace moxten::growth

@@ -1,13 +1,10 @@
 // Renumbering the points of the streams in a window, worked through the keys and judged by the saved drawing.
-#include <cmath>
 #include <string>
 
 #include <gmock/gmock.h>
 
-#include "common/view.h"
-#include "dialogs/zoom.h"
-#include "model/file/records.h"
 #include "model/network/connectivity.h"
+#include "support/full_view.h"
 #include "support/invariants.h"
 #include "support/shapes.h"
 #include "support/test_drawing.h"
@@ -50,28 +47,6 @@ std::string plainly_renumbered(const std::string& text, int lowest, int highest)
     return plain.items();
 }
 
-Box bounds_of(const Elements& elements) {
-    Box box{elements.points.front().position, elements.points.front().position};
-    for (const ConnectionPoint& point : elements.points) box.include(point.position);
-    for (const DrawItem* unit : elements.items.of_kind(ITEM_UNIT_POLYGON)) {
-        for (const Vertex& vertex : unit->as<UnitPolygon>().vertices) box.include(vertex.position);
-    }
-    return box.widened(20.0);
-}
-
-// With a view that shows the box on the display of 1024 x 768.
-std::string showing(const std::string& drawing, const Box& box) {
-    View view;
-    view.display_width = 1024;
-    view.display_height = 768;
-    const double fitting = std::max(box.width() / view.world_size().x, box.height() / view.world_size().y);
-    const double scale =
-        std::ceil(grid_steps(fitting, view.mm_per_pixel) * 1.1) / grid_steps(1.0, view.mm_per_pixel);
-    std::string text = drawing;
-    append_record(text, record::Viewpoint{{}, {}, box.centre(), scale});
-    return text;
-}
-
 TEST(WindowPointIds, AWindowOverAWholeDrawingGivesWhatThePlainSearchGives) {
     struct Case {
         std::string drawing;
@@ -87,8 +62,8 @@ TEST(WindowPointIds, AWindowOverAWholeDrawingGivesWhatThePlainSearchGives) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lowest);
         const TestDrawing read(c.drawing);
-        const Box box = bounds_of(read.drawing.elements);
-        const std::string text = showing(c.drawing, box);
+        const Box box = network_bounds(read.drawing.elements).widened(20.0);
+        const std::string text = showing(c.drawing, box, 1.1);
         TestEditor editor(text);
         renumber(editor, box, std::to_string(c.lowest).c_str(), std::to_string(c.highest).c_str());
         const std::string expected = plainly_renumbered(text, c.lowest, c.highest);
